@@ -1,0 +1,61 @@
+#pragma once
+
+#include "band_table.h"
+#include "job_request.h"
+#include "pattern_registry.h"
+#include "random.h"
+
+#include "platform/byte_file.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kx {
+
+// The engine's program-wide values: the job request, the variant parameters,
+// the result flags and the cipher's working state. One instance lives for the
+// whole run, so a job finds what the previous one left.
+struct Engine {
+    explicit Engine(Random& generator) : random(generator) {}
+
+    Random& random;
+    JobRequest request;
+
+    // Variant parameters.
+    std::uint32_t pattern_count = 4'700'000;
+    int char_span = 240;
+    int char_base = 14;
+
+    // Result flags.
+    char email_format = 'N';
+    char phrase_ok = 'Y';
+    char access_denied = 'N';
+    char recognised_flag = 'Y';
+
+    std::uint64_t file_size = 0;
+    std::uint64_t character_counter = 0;
+
+    // What recognition found: CR bytes before the start stamp and, for an
+    // e-mail message, the identity block.
+    std::uint64_t lines_before_stamp = 0;
+    std::string identity_copy;
+
+    // Cipher state.
+    BandTable bands;
+    PatternRegistry registry;
+    int line_counter = 1;
+    std::size_t key_index = 1;
+    std::size_t phrase_length = 0;
+
+    // Files open between prepare_message and the body routine.
+    std::unique_ptr<ByteReader> input;
+    std::unique_ptr<ByteWriter> output;
+
+    void close_files() {
+        input.reset();
+        output.reset();
+    }
+};
+
+}  // namespace kx

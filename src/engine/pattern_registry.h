@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pattern.h"
+
+#include <array>
+#include <cstdint>
+
+namespace kx {
+
+// Remembers the patterns written lately so that none is written twice within
+// a window of 1003 patterns. Slots are numbered from 1; `count` names the slot
+// to fill next.
+class PatternRegistry {
+public:
+    static constexpr int slots = 1004;
+
+    PatternRegistry() { clear(); }
+
+    // All slots four blanks, count 1.
+    void clear();
+    // Count back to 1; the slots keep their contents until overwritten.
+    void restart() { count_ = 1; }
+
+    // `register_pattern`: true (a repeat) when the candidate equals one of
+    // slots 1..count, the slot about to be filled included; otherwise it is
+    // stored in slot `count`. A full registry is cleared first.
+    bool register_pattern(const Pattern& candidate);
+
+    int count() const { return count_; }
+    Pattern slot(int number) const;
+
+private:
+    std::array<std::uint32_t, slots + 1> slot_{};  // index 0 unused
+    int count_ = 1;
+};
+
+}  // namespace kx

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kx {
+
+// A file read as a stream of bytes through a buffer. Opened read-only.
+// Every failure throws IoError; reading past the end is error 100.
+class ByteReader {
+public:
+    explicit ByteReader(const std::string& path);
+    ~ByteReader();
+    ByteReader(const ByteReader&) = delete;
+    ByteReader& operator=(const ByteReader&) = delete;
+
+    std::uint64_t size() const;
+    std::uint64_t position() const { return file_pos_ - (end_ - next_); }
+    bool at_end();
+
+    std::uint8_t read_byte() {
+        if (next_ == end_ && !refill()) throw_past_end();
+        return buffer_[next_++];
+    }
+    // Reads up to `count` bytes; returns how many were read (fewer only at the end).
+    std::size_t read_some(std::uint8_t* dst, std::size_t count);
+    // Reads exactly `count` bytes or throws error 100.
+    void read_exact(std::uint8_t* dst, std::size_t count);
+    // Passes over `count` bytes or throws error 100.
+    void skip(std::uint64_t count);
+    void seek(std::uint64_t pos);
+    void close();
+
+private:
+    bool refill();
+    [[noreturn]] static void throw_past_end();
+
+    int fd_ = -1;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+    std::uint64_t file_pos_ = 0;  // offset of the byte after the buffered ones
+};
+
+// A file written as a stream of bytes through a buffer. Created anew
+// (an existing file is cut to zero length). Every failure throws IoError.
+// What was written stays on disk when an error ends the writing.
+class ByteWriter {
+public:
+    explicit ByteWriter(const std::string& path);
+    ~ByteWriter();
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
+
+    void put(std::uint8_t byte) {
+        if (used_ == buffer_.size()) flush();
+        buffer_[used_++] = byte;
+    }
+    void write(const void* data, std::size_t count);
+    void write(const std::string& text) { write(text.data(), text.size()); }
+    void flush();
+    // Flushes and closes; throws when the data could not be written.
+    void close();
+
+private:
+    int fd_ = -1;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace kx

@@ -1,0 +1,27 @@
+#include "paths.h"
+
+#include "io_error.h"
+
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+
+namespace kx {
+
+std::string join_path(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == '/') return folder + name;
+    return folder + '/' + name;
+}
+
+std::string file_name_of(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string current_folder() {
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) == nullptr) throw IoError::from_errno(errno);
+    return buffer;
+}
+
+}  // namespace kx

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace kx {
+
+// A folder, then '/' unless it already ends in '/', then the name.
+std::string join_path(const std::string& folder, const std::string& name);
+
+// The last component of a path (what follows the last '/').
+std::string file_name_of(const std::string& path);
+
+// The process's current folder; throws IoError when it cannot be read.
+std::string current_folder();
+
+}  // namespace kx
