@@ -4,6 +4,7 @@
 #include "job_driver.h"
 #include "message_format.h"
 #include "pattern_encoder.h"
+#include "recognition.h"
 
 namespace kx {
 namespace {
@@ -48,6 +49,16 @@ void prepare_encryption(Engine& engine, char mode, std::string& phrase) {
     hide_it(engine, static_cast<std::uint8_t>(upper_ascii(engine.request.erase_char)), mode);
 
     start_block(engine);
+}
+
+void prepare_decryption(Engine& engine, std::string& phrase) {
+    engine.registry.clear();
+    engine.character_counter = 0;
+    start_block(engine);
+    id_check(engine);
+    if (engine.access_denied == 'Y') return;
+    if (engine.email_format != 'Y') engine.bands.build(engine.pattern_count);
+    engine.phrase_length = pad_phrase(phrase);
 }
 
 void write_body(Engine& engine, JobView& view, char mode, const std::string& phrase) {

@@ -16,6 +16,10 @@ std::size_t pad_phrase(std::string& phrase);
 // in place.
 void prepare_encryption(Engine& engine, char mode, std::string& phrase);
 
+// `prepare_message` for 'D': recognises the message at the request's input
+// path (access_denied 'Y' when it is refused) and pads `phrase` in place.
+void prepare_decryption(Engine& engine, std::string& phrase);
+
 // `write_body`: encodes every input byte keyed with the phrase, then the line
 // break after the body and, for 'E', the end stamp; closes both files.
 // Reports progress after every byte.

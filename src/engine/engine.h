@@ -36,10 +36,14 @@ struct Engine {
     std::uint64_t file_size = 0;
     std::uint64_t character_counter = 0;
 
-    // What recognition found: CR bytes before the start stamp and, for an
-    // e-mail message, the identity block.
+    // What recognition found: CR bytes before the start stamp, the offset of
+    // the stamp's first byte and, for an e-mail message, the identity block.
     std::uint64_t lines_before_stamp = 0;
+    std::uint64_t stamp_offset = 0;
     std::string identity_copy;
+
+    // Patterns an analysis found repeated.
+    std::uint64_t same_pattern_count = 0;
 
     // Cipher state.
     BandTable bands;

@@ -98,11 +98,15 @@ void run_mode(Engine& engine, JobView& view, MessageJobs* message_jobs) {
         break;
     case 'D':
         if (message_jobs == nullptr) break;
-        // prepare_message for 'D' recognises the message first.
+        prepare_decryption(engine, engine.request.phrase);
+        // A refused message ends the job showing neither button.
+        if (engine.access_denied == 'Y') break;
         message_jobs->decrypt_message(engine, view);
+        view.show_close_button();
         break;
     case 'A':
         if (message_jobs == nullptr) break;
+        engine.same_pattern_count = 0;
         message_jobs->analyse_message(engine, view);
         view.show_close_button();
         break;

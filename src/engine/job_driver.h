@@ -29,7 +29,8 @@ inline const std::string not_text = "This is not a text file use maxium encrypti
 class MessageJobs {
 public:
     virtual ~MessageJobs() = default;
-    // Runs after prepare_message has recognised the message for 'D'.
+    // Runs once the message of a 'D' job has been recognised and the
+    // request's phrase padded.
     virtual void decrypt_message(Engine& engine, JobView& view) = 0;
     virtual void analyse_message(Engine& engine, JobView& view) = 0;
 };

@@ -16,7 +16,7 @@ void use_variant(Engine& engine, const format::Variant& variant) {
 
 // Reads through the file looking for the start stamp; on a match leaves the
 // reader just after the stamp's 29th character.
-bool find_start_stamp(ByteReader& reader, std::uint64_t& lines_before) {
+bool find_start_stamp(ByteReader& reader, std::uint64_t& lines_before, std::uint64_t& stamp_offset) {
     StampMatcher matcher(format::stamp_match_recognition);
     std::uint8_t chunk[16 * 1024];
     for (;;) {
@@ -25,7 +25,9 @@ bool find_start_stamp(ByteReader& reader, std::uint64_t& lines_before) {
         for (std::size_t i = 0; i < got; ++i) {
             if (chunk[i] == '\r') ++lines_before;
             if (matcher.feed(chunk[i])) {
-                reader.seek(reader.position() - (got - i - 1));
+                std::uint64_t after = reader.position() - (got - i - 1);
+                stamp_offset = after - format::stamp_match_recognition;
+                reader.seek(after);
                 return true;
             }
         }
@@ -63,9 +65,10 @@ void id_check(Engine& engine) {
     engine.email_format = 'N';
     engine.recognised_flag = 'Y';
     engine.lines_before_stamp = 0;
+    engine.stamp_offset = 0;
 
     ByteReader reader(engine.request.input_path);
-    if (find_start_stamp(reader, engine.lines_before_stamp)) {
+    if (find_start_stamp(reader, engine.lines_before_stamp, engine.stamp_offset)) {
         engine.email_format = 'Y';
         // The stamp's last '>', CR LF and the two password lines.
         reader.skip(1 + 2 + 2 * format::line_bytes);

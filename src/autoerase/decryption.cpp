@@ -1,0 +1,72 @@
+#include "decryption.h"
+
+#include "body_start.h"
+#include "message_texts.h"
+
+#include "engine/engine.h"
+#include "engine/job_driver.h"
+#include "engine/message_format.h"
+
+namespace kx {
+
+void check_password(Engine& engine, JobView& view) {
+    ByteReader message(engine.request.input_path);
+    message.seek(engine.email_format == 'Y' ? engine.stamp_offset + format::email_password_offset
+                                            : format::maximum_password_offset);
+    const std::string& phrase = engine.request.phrase;
+    for (std::size_t i = 0; i < format::password_patterns; ++i) {
+        if (i == format::patterns_per_line) message.skip(2);
+        Pattern pattern;
+        message.read_exact(pattern.data(), pattern.size());
+        auto code = engine.bands.decode(pattern.data());
+        auto expected = static_cast<std::uint8_t>(2 * static_cast<std::uint8_t>(phrase[i]));
+        if (code && *code != expected) {
+            engine.phrase_ok = 'N';
+            view.show_access_denied();
+            return;
+        }
+    }
+}
+
+void decrypt_message(Engine& engine, JobView& view) {
+    engine.character_counter = 0;
+    engine.line_counter = 0;
+    engine.key_index = 1;
+
+    check_password(engine, view);
+    engine.key_index = 1;
+    if (engine.phrase_ok == 'N') return;
+
+    ByteWriter output(engine.request.output_path);
+    ByteReader message(engine.request.input_path);
+    const bool rich_text = seek_first_body_pattern(message, engine.email_format == 'Y');
+    view.show_file_size(engine.file_size);
+
+    const std::string& phrase = engine.request.phrase;
+    const std::uint64_t line_break = body_line_break_bytes(rich_text);
+    std::uint64_t& counter = engine.character_counter;
+    while (!message.at_end()) {
+        ++counter;
+        if (engine.line_counter == static_cast<int>(format::patterns_per_line)) {
+            message.skip(line_break);
+            engine.line_counter = 0;
+        }
+        ++engine.line_counter;
+        Pattern pattern;
+        message.read_exact(pattern.data(), 2);
+        if (pattern[0] == '\r' && pattern[1] == '\n') break;
+        message.read_exact(pattern.data() + 2, 2);
+        if (auto code = engine.bands.decode(pattern.data()))
+            output.put(static_cast<std::uint8_t>(*code - static_cast<std::uint8_t>(phrase[engine.key_index - 1])));
+        counter_all(view, counter, engine.file_size);
+        if (++engine.key_index > engine.phrase_length) engine.key_index = 1;
+    }
+    // The last pass met the line break after the body, not a pattern.
+    if (counter > 0) --counter;
+    // Written out before the count is reported, so a full disk is never
+    // reported as a finished decryption.
+    output.close();
+    view.show_message(BoxKind::information, text::decrypted_count + std::to_string(counter));
+}
+
+}  // namespace kx
