@@ -5,7 +5,7 @@
 namespace kx {
 namespace {
 
-constexpr std::size_t table_size = 16384;  // a power of two, over three times the window
+constexpr std::size_t table_size = 16384;  // a power of two, three times the window: short probes
 
 std::size_t slot_of(std::uint32_t value) { return (value * 0x9E3779B1u) >> (32 - 14); }
 static_assert(table_size == std::size_t{1} << 14);

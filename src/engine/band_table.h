@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace kx {
 
@@ -22,11 +22,22 @@ public:
     std::optional<std::uint8_t> decode(const std::uint8_t* pattern) const {
         std::uint32_t product = static_cast<std::uint32_t>(pattern[0]) * pattern[1] * pattern[2] * pattern[3];
         if (product == 0 || product > top()) return std::nullopt;
-        return static_cast<std::uint8_t>((product - 1) / width_);
+        return code_of(product - 1);
     }
 
 private:
+    // The code of the 0-based product `offset` = product - 1. Bands at least
+    // as wide as a bucket let a bucket start at most one band boundary, so a
+    // lookup and one comparison replace the division.
+    std::uint8_t code_of(std::uint32_t offset) const {
+        if (bucket_first_code_.empty()) return static_cast<std::uint8_t>(offset / width_);
+        std::uint32_t code = bucket_first_code_[offset >> bucket_bits];
+        return static_cast<std::uint8_t>(code + (offset >= (code + 1) * width_ ? 1 : 0));
+    }
+
+    static constexpr unsigned bucket_bits = 16;
     std::uint32_t width_ = 0;
+    std::vector<std::uint8_t> bucket_first_code_;
 };
 
 // `decode_pattern`: the code of a 4-byte pattern under the given table.

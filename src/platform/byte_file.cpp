@@ -47,8 +47,6 @@ std::uint64_t ByteReader::size() const {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-bool ByteReader::at_end() { return next_ == end_ && !refill(); }
-
 bool ByteReader::refill() {
     if (fd_ < 0) throw IoError(io_code::access_denied);
     ssize_t got;
@@ -74,10 +72,6 @@ std::size_t ByteReader::read_some(std::uint8_t* dst, std::size_t count) {
         done += take;
     }
     return done;
-}
-
-void ByteReader::read_exact(std::uint8_t* dst, std::size_t count) {
-    if (read_some(dst, count) != count) throw_past_end();
 }
 
 void ByteReader::skip(std::uint64_t count) {

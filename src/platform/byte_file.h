@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
 
     std::uint64_t size() const;
     std::uint64_t position() const { return file_pos_ - (end_ - next_); }
-    bool at_end();
+    bool at_end() { return next_ == end_ && !refill(); }
 
     std::uint8_t read_byte() {
         if (next_ == end_ && !refill()) throw_past_end();
@@ -27,7 +28,14 @@ public:
     // Reads up to `count` bytes; returns how many were read (fewer only at the end).
     std::size_t read_some(std::uint8_t* dst, std::size_t count);
     // Reads exactly `count` bytes or throws error 100.
-    void read_exact(std::uint8_t* dst, std::size_t count);
+    void read_exact(std::uint8_t* dst, std::size_t count) {
+        if (end_ - next_ >= count) {
+            std::memcpy(dst, buffer_.data() + next_, count);
+            next_ += count;
+            return;
+        }
+        if (read_some(dst, count) != count) throw_past_end();
+    }
     // Passes over `count` bytes or throws error 100.
     void skip(std::uint64_t count);
     void seek(std::uint64_t pos);

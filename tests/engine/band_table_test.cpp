@@ -42,7 +42,7 @@ int linear_lookup(std::uint32_t width, std::uint64_t product) {
 }
 
 TEST(BandTable, DecodingMatchesTheListOfBandsAtEveryEdge) {
-    for (std::uint32_t width : {400'000u, 4'700'000u}) {
+    for (std::uint32_t width : {1000u, 400'000u, 4'700'000u}) {
         BandTable bands(width);
         std::mt19937 rng(7);
         for (int i = 0; i < 20000; ++i) {
