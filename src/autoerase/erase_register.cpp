@@ -23,9 +23,26 @@ void put_key(Examination& exam) {
     std::copy_n(exam.message_id.begin(), format::identity_key_bytes, exam.record.begin() + key_offset);
 }
 
-bool key_matches(const Examination& exam) {
-    return std::equal(exam.record.begin() + key_offset, exam.record.begin() + key_offset + format::identity_key_bytes,
-                      reinterpret_cast<const std::uint8_t*>(exam.message_id.data()));
+bool key_matches(const Examination::Record& record, const std::string& message_id) {
+    return std::equal(record.begin() + key_offset, record.begin() + key_offset + format::identity_key_bytes,
+                      reinterpret_cast<const std::uint8_t*>(message_id.data()));
+}
+
+// Scans the register for the first record of the message. Leaves `index`
+// one past that record, or at the number of records when there is none, and
+// the last record read in `record`. Only the first record with the key
+// counts; when its status is unreadable the message is not registered.
+std::optional<std::uint8_t> find_status(const RegisterFile& file, const std::string& message_id,
+                                        const BandTable& bands, std::uint64_t& index, Examination::Record& record) {
+    const std::uint64_t records = file.record_count();
+    for (index = 0; index < records;) {
+        file.read(index++, record);
+        if (!key_matches(record, message_id)) continue;
+        if (auto code = bands.decode(record.data() + status_offset)) return code;
+        break;
+    }
+    index = records;
+    return std::nullopt;
 }
 
 // Stores a fresh status pattern for tries_left in the record buffer and
@@ -52,20 +69,20 @@ void remember(Examination& exam, Engine& engine) {
     RegisterFile file(exam.register_path);
     if (!existed) put_key(exam);
 
-    const std::uint64_t records = file.record_count();
-    while (exam.register_index < records && exam.found_flag == 'N') {
-        file.read(exam.register_index, exam.record);
-        ++exam.register_index;
-        if (!key_matches(exam)) continue;
-        // Only the first record with this key counts; an unreadable status
-        // leaves the message unregistered.
-        if (auto code = engine.bands.decode(exam.record.data() + status_offset)) {
-            exam.tries_left = static_cast<char>(*code);
-            exam.found_flag = 'Y';
-        }
-        break;
+    if (auto code = find_status(file, exam.message_id, engine.bands, exam.register_index, exam.record)) {
+        exam.tries_left = static_cast<char>(*code);
+        exam.found_flag = 'Y';
     }
-    if (exam.found_flag == 'N') exam.register_index = records;
+}
+
+std::optional<char> registered_tries(const std::string& message_id, const BandTable& bands) {
+    const std::string path = register_file_path();
+    if (!file_exists(path)) return std::nullopt;
+    RegisterFile file(path, RegisterFile::Access::read_only);
+    std::uint64_t index = 0;
+    Examination::Record record{};
+    if (auto code = find_status(file, message_id, bands, index, record)) return static_cast<char>(*code);
+    return std::nullopt;
 }
 
 void newnumber(Examination& exam, Engine& engine) {

@@ -2,9 +2,12 @@
 
 #include "examination.h"
 
+#include <optional>
 #include <string>
 
 namespace kx {
+
+class BandTable;
 
 // The register's place: <data folder>/SYSTEM/y86328v.csh.
 std::string register_file_path();
@@ -14,6 +17,10 @@ std::string register_file_path();
 // becomes the stored value. Leaves register_index one past the message's
 // record, or at the number of whole records when not found.
 void remember(Examination& exam, Engine& engine);
+
+// The tries the register holds for a message (its 76-byte identity block),
+// read without creating or changing anything; nothing when not registered.
+std::optional<char> registered_tries(const std::string& message_id, const BandTable& bands);
 
 // `newnumber`: writes the message's record with a fresh status pattern for
 // tries_left, in place when found, else appended.

@@ -100,3 +100,54 @@ void get_info(Examination& exam, Engine& engine, InfoView& view, MainWindowHooks
 }
 
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+class MemoCapture : public InfoView {
+public:
+    void show_info_text(const std::string& text) override { memo = text; }
+    std::string memo;
+};
+
+}  // namespace
+
+ExaminationPreview preview_examination(Engine& engine, const std::string& message_path) {
+    ExaminationPreview preview;
+    Examination exam;
+    MemoCapture memo;
+    exam.tries_left = ' ';
+
+    engine.request.input_path = message_path;
+    engine.access_denied = 'N';
+    id_check(engine);
+    if (engine.recognised_flag == 'N') {
+        preview.verdict = not_a_message_text;
+        return preview;
+    }
+    preview.email = engine.email_format == 'Y';
+    if (preview.email) exam.message_id = engine.identity_copy;
+    findout(exam, engine, memo);
+    preview.erase_number = exam.tries_left;
+    if (exam.info_ok == 'N') {
+        preview.verdict = memo.memo;
+        return preview;
+    }
+    if (exam.tries_left != 'U' && exam.tries_left != ' ') {
+        if (auto stored = registered_tries(exam.message_id, engine.bands)) {
+            exam.tries_left = *stored;
+            preview.registered = true;
+        }
+    }
+    preview.tries_left = exam.tries_left;
+    if (exam.tries_left == 'E') {
+        preview.verdict = text::previously_erased;
+        return preview;
+    }
+    messagetype(exam, memo);
+    preview.verdict = memo.memo;
+    preview.accepted = true;
+    return preview;
+}
+
+}  // namespace kx

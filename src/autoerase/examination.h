@@ -58,4 +58,16 @@ void findout(Examination& exam, Engine& engine, InfoView& view);
 // `messagetype`: puts the verdict for tries_left into the memo.
 void messagetype(Examination& exam, InfoView& view);
 
+// What an examination of a message would find, worked out without
+// registering the message or deleting anything.
+struct ExaminationPreview {
+    bool accepted = false;      // the examination would let a decryption go ahead
+    bool email = false;         // e-mail or maximum message
+    char erase_number = ' ';    // from the message: '1'..'9' or 'U'; ' ' when unreadable
+    char tries_left = ' ';      // what this machine would allow: '1'..'9', 'U', 'E'
+    bool registered = false;    // the register holds the message
+    std::string verdict;        // the memo text the examination would show
+};
+ExaminationPreview preview_examination(Engine& engine, const std::string& message_path);
+
 }  // namespace kx

@@ -18,10 +18,14 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
-RegisterFile::RegisterFile(const std::string& path) {
-    make_private_folders(folder_of(path));
+RegisterFile::RegisterFile(const std::string& path, Access access) {
+    int flags = O_RDONLY;
+    if (access == Access::update) {
+        make_private_folders(folder_of(path));
+        flags = O_RDWR | O_CREAT;
+    }
     do {
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) throw IoError::from_errno(errno);
 }

@@ -14,9 +14,12 @@ public:
     static constexpr std::size_t record_size = 78;
     using Record = std::array<std::uint8_t, record_size>;
 
+    enum class Access { update, read_only };
+
     // Opens the file for reading and writing, creating it (mode 0600) and its
-    // missing folders (mode 0700) when needed. Throws IoError.
-    explicit RegisterFile(const std::string& path);
+    // missing folders (mode 0700) when needed; or, read-only, an existing
+    // file. Throws IoError.
+    explicit RegisterFile(const std::string& path, Access access = Access::update);
     ~RegisterFile();
     RegisterFile(const RegisterFile&) = delete;
     RegisterFile& operator=(const RegisterFile&) = delete;

@@ -1,6 +1,7 @@
 #include "autoerase/erase_register.h"
 #include "autoerase/message_texts.h"
 #include "engine/message_format.h"
+#include "engine/recognition.h"
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
 #include "support/reading_fixture.h"
@@ -220,6 +221,51 @@ TEST_F(ExaminationTest, RegisteringTwiceKeepsOneRecordWithAFreshPattern) {
     EXPECT_EQ(once.substr(0, 74), twice.substr(0, 74));
     EXPECT_NE(once.substr(74), twice.substr(74));
     EXPECT_EQ(engine.bands.decode(reinterpret_cast<const std::uint8_t*>(twice.data() + 74)), '7');
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(ExaminationTest, PreviewChangesNothing) {
+    std::string path = message_file('E', '2');
+    ExaminationPreview preview = preview_examination(engine, path);
+    EXPECT_TRUE(preview.accepted);
+    EXPECT_TRUE(preview.email);
+    EXPECT_EQ(preview.erase_number, '2');
+    EXPECT_EQ(preview.tries_left, '2');
+    EXPECT_FALSE(preview.registered);
+    EXPECT_EQ(preview.verdict, text::tries('2'));
+    EXPECT_FALSE(file_exists(register_file_path()));
+
+    fail_once(path);
+    preview = preview_examination(engine, path);
+    EXPECT_TRUE(preview.registered);
+    EXPECT_EQ(preview.tries_left, '1');
+    EXPECT_EQ(preview.verdict, text::one_try);
+
+    decrypt(path, "not the phrase");
+    examine(path);
+    wrong_phrase();
+    copy_again("message");
+    std::string before = register_content();
+    preview = preview_examination(engine, path);
+    EXPECT_FALSE(preview.accepted);
+    EXPECT_EQ(preview.tries_left, 'E');
+    EXPECT_EQ(preview.verdict, text::previously_erased);
+    EXPECT_TRUE(file_exists(path));
+    EXPECT_EQ(register_content(), before);
+}
+
+TEST_F(ExaminationTest, PreviewOfRefusedMessages) {
+    EXPECT_EQ(preview_examination(engine, put("letter", "hello")).verdict, not_a_message_text);
+    std::string content = encrypt('M', "x", phrase, '3');
+    content.replace(format::maximum_identity_offset, 4, "@@PQ");
+    ExaminationPreview preview = preview_examination(engine, put("tampered", content));
+    EXPECT_FALSE(preview.accepted);
+    EXPECT_EQ(preview.verdict, text::tampered);
 }
 
 }  // namespace

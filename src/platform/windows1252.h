@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kx {
+
+// Text in UTF-8 as Windows-1252 bytes, the code page messages and phrases
+// are made of. Text that is not valid UTF-8 is taken as Windows-1252
+// already. Returns nothing when a character has no Windows-1252 byte.
+std::optional<std::string> to_windows1252(const std::string& text);
+
+// Windows-1252 bytes as UTF-8 text; bytes that Windows-1252 leaves
+// unassigned become U+FFFD.
+std::string from_windows1252(const std::string& bytes);
+
+// Whether `text` is well-formed UTF-8.
+bool is_valid_utf8(const std::string& text);
+
+}  // namespace kx
