@@ -1,0 +1,59 @@
+#pragma once
+
+#include "autoerase/examination.h"
+#include "engine/job_view.h"
+
+#include <chrono>
+#include <string>
+
+namespace kx::cli {
+
+// Prints one line to standard error.
+void say(const std::string& text);
+
+// Shows a job on standard error: its messages, one per line, and a progress
+// bar when standard error is a terminal.
+class ConsoleJobView : public JobView {
+public:
+    ConsoleJobView();
+    ~ConsoleJobView() override;
+
+    void show_file_size(std::uint64_t) override {}
+    void show_output_name(const std::string&) override {}
+    void show_progress(const ProgressStep& step) override;
+    void show_close_button() override {
+        end_progress();
+        close_shown_ = true;
+    }
+    void show_access_denied() override;
+    void show_message(BoxKind kind, const std::string& text) override;
+
+    bool access_denied() const { return access_denied_; }
+    // The job ran to its end (the dialog would show its Close button).
+    bool ran_to_end() const { return close_shown_; }
+
+private:
+    void end_progress();
+
+    bool bar_ = false;
+    bool bar_shown_ = false;
+    bool access_denied_ = false;
+    bool close_shown_ = false;
+    std::string last_percent_;
+    std::chrono::steady_clock::time_point next_draw_{};
+};
+
+// The examination's memo, printed on standard error.
+class ConsoleInfoView : public InfoView {
+public:
+    void show_info_text(const std::string& text) override { say(text); }
+};
+
+// A terminal has no editor to clear; the command's message lives in a file.
+class ConsoleWindow : public MainWindowHooks {
+public:
+    void file_new() override {}
+    char command_letter() const override { return 'D'; }
+};
+
+}  // namespace kx::cli
