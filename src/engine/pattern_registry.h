@@ -19,7 +19,7 @@ public:
     // All slots four blanks, count 1.
     void clear();
     // Count back to 1; the slots keep their contents until overwritten.
-    void restart() { count_ = 1; }
+    void restart();
 
     // `register_pattern`: true (a repeat) when the candidate equals one of
     // slots 1..count, the slot about to be filled included; otherwise it is
@@ -30,7 +30,18 @@ public:
     Pattern slot(int number) const;
 
 private:
+    // Slots 1..count-1 hold distinct values (each was checked against them
+    // when stored), so a hash set of them answers the search over those
+    // slots; slot `count` may hold an old value and is compared directly.
+    bool filled_slots_hold(std::uint32_t value) const;
+    void remember_filled(std::uint32_t value);
+    void forget_filled() { index_.fill(free_place); }
+
+    static constexpr std::size_t index_size = 4096;  // a power of two, four times the window
+    static constexpr std::uint64_t free_place = ~std::uint64_t{0};
+
     std::array<std::uint32_t, slots + 1> slot_{};  // index 0 unused
+    std::array<std::uint64_t, index_size> index_{};
     int count_ = 1;
 };
 

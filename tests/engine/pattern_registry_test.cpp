@@ -1,6 +1,7 @@
 #include "engine/pattern_registry.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace kx {
 namespace {
@@ -49,6 +50,42 @@ TEST(PatternRegistry, RestartKeepsOldSlotsUntilOverwritten) {
     // Slot 2 lies beyond the count and is not compared.
     EXPECT_FALSE(registry.register_pattern(numbered(2)));
     EXPECT_EQ(registry.slot(1), numbered(2));
+}
+
+// The plain search of slots 1..count, kept beside the registry.
+class PlainRegistry {
+public:
+    PlainRegistry() { slots_.fill(blank_pattern); }
+    bool register_pattern(const Pattern& p) {
+        if (count_ >= PatternRegistry::slots) {
+            slots_.fill(blank_pattern);
+            count_ = 1;
+        }
+        for (int i = 1; i <= count_; ++i)
+            if (slots_[i] == p) return true;
+        slots_[count_++] = p;
+        return false;
+    }
+    void restart() { count_ = 1; }
+
+private:
+    std::array<Pattern, PatternRegistry::slots + 1> slots_{};
+    int count_ = 1;
+};
+
+TEST(PatternRegistry, AnswersAsTheSearchOfItsSlots) {
+    std::mt19937 rng(3);
+    PatternRegistry registry;
+    PlainRegistry plain;
+    for (int step = 0; step < 20000; ++step) {
+        if (rng() % 3000 == 0) {
+            registry.restart();
+            plain.restart();
+        }
+        // Few distinct values, so repeats and stale slots come up often.
+        Pattern p = rng() % 50 == 0 ? blank_pattern : numbered(static_cast<int>(rng() % 1500));
+        ASSERT_EQ(registry.register_pattern(p), plain.register_pattern(p)) << step;
+    }
 }
 
 }  // namespace

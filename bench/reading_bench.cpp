@@ -1,0 +1,95 @@
+// Throughput of the jobs that read a message: decryption and analysis of a
+// 4 MB maximum message.
+#include "autoerase/message_jobs.h"
+#include "engine/engine.h"
+#include "engine/job_driver.h"
+#include "engine/message_format.h"
+#include "platform/file_ops.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+class NullView : public kx::JobView {
+public:
+    void show_file_size(std::uint64_t) override {}
+    void show_output_name(const std::string&) override {}
+    void show_progress(const kx::ProgressStep&) override {}
+    void show_close_button() override {}
+    void show_access_denied() override {}
+    void show_message(kx::BoxKind, const std::string&) override {}
+};
+
+const std::string phrase = "benchmark phrase";
+
+struct Files {
+    std::string folder;
+    std::string message;
+    std::string output;
+};
+
+// A real message header followed by `patterns` random body patterns: the
+// phrase passes the check, and the body costs what a real one costs.
+const Files& four_megabyte_message() {
+    static const Files files = [] {
+        Files f;
+        f.folder = (std::filesystem::temp_directory_path() / "kx-reading-bench").string();
+        std::filesystem::create_directories(f.folder);
+        f.message = f.folder + "/message";
+        f.output = f.folder + "/plain";
+
+        kx::Random random;
+        kx::Engine engine{random};
+        NullView view;
+        kx::write_file(f.folder + "/empty", "");
+        engine.request = {'M', f.folder + "/empty", f.message, phrase, 'U', "message"};
+        kx::run_job(engine, view);
+        std::string message = kx::read_file(f.message);
+        message.resize(kx::format::maximum_body_offset);
+
+        std::mt19937 rng(5);
+        const std::size_t patterns = 1'000'000;
+        for (std::size_t i = 0; i < patterns; ++i) {
+            if (i > 0 && i % kx::format::patterns_per_line == 0) message += "\r\n";
+            for (;;) {
+                std::uint8_t b[4];
+                for (auto& byte : b) byte = static_cast<std::uint8_t>(14 + rng() % 240);
+                if (std::uint64_t{b[0]} * b[1] * b[2] * b[3] <= 256ull * kx::format::maximum_variant.pattern_count) {
+                    message.append(reinterpret_cast<const char*>(b), 4);
+                    break;
+                }
+            }
+        }
+        message += "\r\n";
+        kx::write_file(f.message, message);
+        return f;
+    }();
+    return files;
+}
+
+void run_reading_job(benchmark::State& state, char mode) {
+    const Files& files = four_megabyte_message();
+    kx::Random random;
+    kx::Engine engine{random};
+    kx::ReadingJobs jobs;
+    NullView view;
+    for (auto _ : state) {
+        engine.request = {mode, files.message, files.output, phrase, 'U', "plain"};
+        kx::run_job(engine, view, &jobs);
+        if (engine.phrase_ok != 'Y') state.SkipWithError("the job did not run");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(files.message)));
+}
+
+void BM_Decryption4MB(benchmark::State& state) { run_reading_job(state, 'D'); }
+void BM_Analysis4MB(benchmark::State& state) { run_reading_job(state, 'A'); }
+
+BENCHMARK(BM_Decryption4MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Analysis4MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
