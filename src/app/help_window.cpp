@@ -1,0 +1,289 @@
+#include "app/help_window.h"
+
+#include "app/icons.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+struct Topic {
+    int context;
+    const char* page;
+};
+
+// The topic page of each help context number the menus and controls carry.
+// Print and Printer Setup share number 7; E-mail encrypt and Compact E-mail
+// encrypt of the Screen Tools share number 28.
+constexpr std::array<Topic, 36> topics{{
+    {1, "file-open.html"},
+    {2, "file-new.html"},
+    {3, "file-save.html"},
+    {4, "file-save-as.html"},
+    {5, "file-encryption-save.html"},
+    {6, "file-encryption-save-as.html"},
+    {7, "file-print.html"},
+    {8, "file-exit.html"},
+    {9, "edit-undo.html"},
+    {10, "edit-cut.html"},
+    {11, "edit-copy.html"},
+    {12, "edit-select-all.html"},
+    {13, "edit-paste.html"},
+    {14, "edit-font.html"},
+    {15, "toolbar.html"},
+    {16, "file-menu.html"},
+    {17, "edit-menu.html"},
+    {18, "help-about.html"},
+    {19, "status-bar.html"},
+    {20, "tools-decrypt.html"},
+    {22, "tools-maximum-encrypt.html"},
+    {23, "tools-analyze.html"},
+    {25, "tools-erase.html"},
+    {27, "password-erase-number.html"},
+    {28, "screen-email-encrypt.html"},
+    {29, "screen-decrypt.html"},
+    {31, "help-contents.html"},
+    {32, "using-help.html"},
+    {33, "screen-analyze.html"},
+    {34, "help-tips.html"},
+    {35, "password-box.html"},
+    {36, "hide-password.html"},
+    {37, "screen-tools-menu.html"},
+    {38, "tools-menu.html"},
+    {39, "tools-email-encrypt.html"},
+    {40, "help-menu.html"},
+}};
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      stack_(new QStackedWidget(this)),
+      browser_(new QTextBrowser(stack_)),
+      search_panel_(new QWidget(stack_)),
+      search_field_(new QLineEdit(search_panel_)),
+      keyword_list_(new QListWidget(search_panel_)),
+      back_button_(new QPushButton(tr("&Back"), this)),
+      forward_button_(new QPushButton(tr("&Forward"), this)),
+      display_button_(new QPushButton(tr("&Display"), search_panel_)) {
+    setWindowTitle(QStringLiteral("KX-TRUX95NT v2.0 Help"));
+    setWindowIcon(program_icon());
+    resize(640, 560);
+
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(true);
+
+    // The search panel: a field that narrows the keyword list as one types.
+    auto* search_label =
+        new QLabel(tr("&Type a word you are looking for, or pick one from the list, then choose Display."),
+                   search_panel_);
+    search_label->setWordWrap(true);
+    search_label->setBuddy(search_field_);
+    search_field_->setClearButtonEnabled(true);
+    search_field_->installEventFilter(this);
+    auto* display_row = new QHBoxLayout;
+    display_row->addStretch();
+    display_row->addWidget(display_button_);
+    auto* search_layout = new QVBoxLayout(search_panel_);
+    search_layout->addWidget(search_label);
+    search_layout->addWidget(search_field_);
+    search_layout->addWidget(keyword_list_, 1);
+    search_layout->addLayout(display_row);
+
+    stack_->addWidget(browser_);
+    stack_->addWidget(search_panel_);
+
+    auto* contents_button = new QPushButton(tr("&Contents"), this);
+    auto* index_button = new QPushButton(tr("&Index"), this);
+    auto* search_button = new QPushButton(tr("&Search"), this);
+    auto* button_row = new QHBoxLayout;
+    for (QPushButton* button : {contents_button, index_button, search_button, back_button_, forward_button_}) {
+        button->setAutoDefault(false);
+        button_row->addWidget(button);
+    }
+    button_row->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(button_row);
+    layout->addWidget(stack_, 1);
+
+    connect(contents_button, &QPushButton::clicked, this, &HelpWindow::show_contents);
+    connect(index_button, &QPushButton::clicked, this, [this] { open_page(keyword_page()); });
+    connect(search_button, &QPushButton::clicked, this, &HelpWindow::show_search);
+    connect(back_button_, &QPushButton::clicked, this, &HelpWindow::go_back);
+    connect(forward_button_, &QPushButton::clicked, this, [this] {
+        show_browser();
+        browser_->forward();
+    });
+    connect(browser_, &QTextBrowser::backwardAvailable, this, &HelpWindow::update_buttons);
+    connect(browser_, &QTextBrowser::forwardAvailable, this, &HelpWindow::update_buttons);
+    connect(stack_, &QStackedWidget::currentChanged, this, &HelpWindow::update_buttons);
+    connect(search_field_, &QLineEdit::textChanged, this, &HelpWindow::filter_keywords);
+    connect(search_field_, &QLineEdit::returnPressed, this, &HelpWindow::open_current_keyword);
+    connect(keyword_list_, &QListWidget::itemActivated, this, &HelpWindow::open_keyword);
+    connect(display_button_, &QPushButton::clicked, this, &HelpWindow::open_current_keyword);
+    update_buttons();
+}
+
+QString HelpWindow::help_folder() {
+    const QString program_folder = QCoreApplication::applicationDirPath();
+    const QString beside = program_folder + QStringLiteral("/help");
+    if (QFileInfo(beside).isDir()) return QDir::cleanPath(beside);
+    return QDir::cleanPath(program_folder + QStringLiteral("/../share/kx-trux/help"));
+}
+
+QString HelpWindow::page_for_context(int context) {
+    for (const Topic& topic : topics) {
+        if (topic.context == context) return QString::fromLatin1(topic.page);
+    }
+    return {};
+}
+
+void HelpWindow::show_context(int context) {
+    const QString page = page_for_context(context);
+    if (page.isEmpty()) {
+        show_contents();
+        return;
+    }
+    open_page(page);
+    bring_to_front();
+}
+
+void HelpWindow::show_contents() {
+    open_page(contents_page());
+    bring_to_front();
+}
+
+void HelpWindow::show_how_to_use() {
+    open_page(how_to_use_page());
+    bring_to_front();
+}
+
+void HelpWindow::show_search() {
+    load_keywords();
+    search_field_->clear();
+    filter_keywords(QString());
+    stack_->setCurrentWidget(search_panel_);
+    bring_to_front();
+    search_field_->setFocus();
+}
+
+bool HelpWindow::search_panel_shown() const { return stack_->currentWidget() == search_panel_; }
+
+void HelpWindow::open_page(const QString& reference) {
+    show_browser();
+    const QString folder = help_folder();
+    const QUrl url = QUrl::fromLocalFile(folder + QStringLiteral("/")).resolved(QUrl(reference));
+    if (!QFileInfo(url.toLocalFile()).isFile()) {
+        browser_->setHtml(tr("<h2>Help page not found</h2><p>The help page <b>%1</b> is not in the help folder "
+                             "<b>%2</b>. Reinstall KX-TRUX to restore its help.</p>")
+                              .arg(reference.toHtmlEscaped(), QDir::toNativeSeparators(folder).toHtmlEscaped()));
+        return;
+    }
+    browser_->setSource(url);
+}
+
+void HelpWindow::show_browser() { stack_->setCurrentWidget(browser_); }
+
+void HelpWindow::bring_to_front() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::go_back() {
+    if (search_panel_shown()) {
+        show_browser();
+        return;
+    }
+    browser_->backward();
+}
+
+void HelpWindow::update_buttons() {
+    back_button_->setEnabled(search_panel_shown() || browser_->isBackwardAvailable());
+    forward_button_->setEnabled(browser_->isForwardAvailable());
+}
+
+void HelpWindow::load_keywords() {
+    keyword_list_->clear();
+    QFile file(help_folder() + QStringLiteral("/") + keyword_page());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    QTextDocument index;
+    index.setHtml(QString::fromUtf8(file.readAll()));
+    // Each link of the index page is one keyword; its target is the topic.
+    for (QTextBlock block = index.begin(); block.isValid(); block = block.next()) {
+        QString text;
+        QString target;
+        auto add_keyword = [&] {
+            if (!target.isEmpty() && !text.trimmed().isEmpty()) {
+                auto* item = new QListWidgetItem(text.simplified(), keyword_list_);
+                item->setData(Qt::UserRole, target);
+            }
+            text.clear();
+            target.clear();
+        };
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QString href = format.isAnchor() ? format.anchorHref() : QString();
+            if (href != target) add_keyword();
+            if (!href.isEmpty()) {
+                target = href;
+                text += fragment.text();
+            }
+        }
+        add_keyword();
+    }
+}
+
+void HelpWindow::filter_keywords(const QString& text) {
+    const QString wanted = text.trimmed();
+    QListWidgetItem* first_shown = nullptr;
+    for (int row = 0; row < keyword_list_->count(); ++row) {
+        QListWidgetItem* item = keyword_list_->item(row);
+        const bool shown = item->text().contains(wanted, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown && first_shown == nullptr) first_shown = item;
+    }
+    keyword_list_->setCurrentItem(first_shown);
+    display_button_->setEnabled(first_shown != nullptr);
+}
+
+void HelpWindow::open_keyword(QListWidgetItem* item) {
+    if (item == nullptr || item->isHidden()) return;
+    open_page(item->data(Qt::UserRole).toString());
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == search_field_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(keyword_list_, event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::open_current_keyword() { open_keyword(keyword_list_->currentItem()); }
