@@ -102,7 +102,7 @@ std::string read_phrase(const std::optional<std::string>& file, bool confirm) {
 
 std::string checked_phrase(const std::string& typed) {
     auto bytes = to_windows1252(typed);
-    if (!bytes) throw PhraseError("The password or phrase holds a character that Windows-1252 has no place for.");
+    if (!bytes) throw PhraseError(no_windows1252_byte_text);
     if (bytes->size() < shortest_phrase) throw PhraseError("You entered less than 7 characters");
     if (bytes->size() > longest_phrase)
         throw PhraseError("The password or phrase may hold at most 40 characters.");

@@ -34,7 +34,7 @@ void PatternRegistry::remember_filled(std::uint32_t value) {
 }
 
 bool PatternRegistry::register_pattern(const Pattern& candidate) {
-    if (count_ >= slots) clear();
+    if (count_ >= slot_count) clear();
     const std::uint32_t value = pack(candidate);
     if (slot_[count_] == value || filled_slots_hold(value)) return true;
     slot_[count_++] = value;

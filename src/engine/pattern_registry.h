@@ -12,7 +12,7 @@ namespace kx {
 // to fill next.
 class PatternRegistry {
 public:
-    static constexpr int slots = 1004;
+    static constexpr int slot_count = 1004;
 
     PatternRegistry() { clear(); }
 
@@ -40,7 +40,7 @@ private:
     static constexpr std::size_t index_size = 4096;  // a power of two, four times the window
     static constexpr std::uint64_t free_place = ~std::uint64_t{0};
 
-    std::array<std::uint32_t, slots + 1> slot_{};  // index 0 unused
+    std::array<std::uint32_t, slot_count + 1> slot_{};  // index 0 unused
     std::array<std::uint64_t, index_size> index_{};
     int count_ = 1;
 };

@@ -10,6 +10,10 @@ namespace kx {
 // already. Returns nothing when a character has no Windows-1252 byte.
 std::optional<std::string> to_windows1252(const std::string& text);
 
+// What a phrase with such a character is refused with.
+inline const std::string no_windows1252_byte_text =
+    "The password or phrase holds a character that Windows-1252 has no place for.";
+
 // Windows-1252 bytes as UTF-8 text; bytes that Windows-1252 leaves
 // unassigned become U+FFFD.
 std::string from_windows1252(const std::string& bytes);

@@ -57,7 +57,7 @@ class PlainRegistry {
 public:
     PlainRegistry() { slots_.fill(blank_pattern); }
     bool register_pattern(const Pattern& p) {
-        if (count_ >= PatternRegistry::slots) {
+        if (count_ >= PatternRegistry::slot_count) {
             slots_.fill(blank_pattern);
             count_ = 1;
         }
@@ -69,7 +69,7 @@ public:
     void restart() { count_ = 1; }
 
 private:
-    std::array<Pattern, PatternRegistry::slots + 1> slots_{};
+    std::array<Pattern, PatternRegistry::slot_count + 1> slots_{};
     int count_ = 1;
 };
 
