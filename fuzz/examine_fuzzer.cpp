@@ -1,0 +1,123 @@
+// Fuzzes the examination of a message (GETINFO) together with the register
+// of erased messages, then one wrong phrase when the examination lets the
+// message through.
+//
+// Input layout: two bytes, high byte first, hold a value V; the next
+// L = V & 0x3FFF bytes are the register file (fewer when the input ends
+// first), the rest is the message file. Bit 14 of V leaves the register
+// file missing instead; bit 15 makes the running command an on-screen
+// decryption (command letter ' '), whose message lives in the editor.
+
+#include "fuzz_support.h"
+
+#include "autoerase/erase_register.h"
+#include "autoerase/examination.h"
+#include "autoerase/register_file.h"
+#include "engine/engine.h"
+#include "engine/message_format.h"
+#include "platform/file_ops.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace kx;
+
+constexpr std::uint16_t length_mask = 0x3FFF;
+constexpr std::uint16_t no_register_bit = 0x4000;
+constexpr std::uint16_t on_screen_bit = 0x8000;
+
+// A register record: a byte, the message's 72-byte key, a marker byte and
+// the 4-byte status pattern.
+constexpr std::size_t key_offset = 1;
+constexpr std::size_t status_offset = 74;
+
+std::string register_folder() { return register_file_path().substr(0, register_file_path().rfind('/')); }
+
+// The status code of the first register record with the message's key, or
+// none when no record has that key or its status does not decode.
+std::optional<std::uint8_t> first_status(const Engine& engine, const Examination& exam) {
+    if (!file_exists(exam.register_path)) return std::nullopt;
+    const std::string content = read_file(exam.register_path);
+    const std::string_view key(exam.message_id.data(), format::identity_key_bytes);
+    for (std::size_t at = 0; at + Examination::record_size <= content.size(); at += Examination::record_size) {
+        if (std::string_view(content).substr(at + key_offset, key.size()) != key) continue;
+        return engine.bands.decode(reinterpret_cast<const std::uint8_t*>(content.data() + at + status_offset));
+    }
+    return std::nullopt;
+}
+
+// An examination that refuses the message says why in the memo; a message
+// found erased is deleted and the editor cleared.
+void check_examination(const Examination& exam, const fuzz::RecordingInfoView& view,
+                       const fuzz::RecordingWindow& window, const std::string& message) {
+    if (exam.info_ok == 'N') fuzz::require(!view.texts.empty(), "a refused message got no memo text");
+    if (exam.tries_left == 'E') {
+        fuzz::require(exam.info_ok == 'N', "an erased message was let through");
+        fuzz::require(!file_exists(message), "an erased message file was kept");
+        fuzz::require(window.editor_cleared == 1, "the editor was not cleared for an erased message");
+    }
+}
+
+// After the last wrong phrase the message is gone (the file, or the editor's
+// copy) and the register's first record with its key says erased. A first
+// record whose status does not decode leaves the message unregistered.
+void check_last_try(const Engine& engine, const Examination& exam, const fuzz::RecordingWindow& window,
+                    const std::string& message, char letter) {
+    fuzz::require(exam.tries_left == 'E', "the last wrong phrase did not erase the message");
+    if (letter == ' ') {
+        fuzz::require(window.editor_cleared == 1, "the editor was not cleared after the last wrong phrase");
+    } else {
+        fuzz::require(!file_exists(message), "the message file was kept after the last wrong phrase");
+    }
+    auto status = first_status(engine, exam);
+    fuzz::require(!status || *status == 'E', "the register does not remember the erased message");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::uint16_t value = size >= 2 ? static_cast<std::uint16_t>(data[0] << 8 | data[1]) : 0;
+    const std::size_t header = std::min<std::size_t>(size, 2);
+    const std::size_t register_size = std::min<std::size_t>(value & length_mask, size - header);
+    const std::uint8_t* register_bytes = data + header;
+    const std::uint8_t* message_bytes = register_bytes + register_size;
+    const std::size_t message_size = size - header - register_size;
+    const char letter = (value & on_screen_bit) != 0 ? ' ' : 'D';
+
+    // The scratch folder comes first: making it points XDG_DATA_HOME, and
+    // with it the register, into it.
+    const std::string message = fuzz::scratch_file("message");
+    const std::string register_path = register_file_path();
+    fuzz::put_file(message, message_bytes, message_size);
+    if ((value & no_register_bit) == 0) {
+        make_private_folders(register_folder());
+        fuzz::put_file(register_path, register_bytes, register_size);
+    }
+
+    Random random{[] { return fuzz::fixed_clock_reading; }};
+    Engine engine{random};
+    Examination exam;
+    fuzz::RecordingInfoView view;
+    fuzz::RecordingWindow window(letter);
+
+    fuzz::Ending ending = fuzz::run_reader([&] { get_info(exam, engine, view, window, message); });
+    if (ending == fuzz::Ending::finished) {
+        check_examination(exam, view, window, message);
+        if (exam.info_ok == 'Y' && exam.tries_left != 'U') {
+            const char before = exam.tries_left;
+            ending = fuzz::run_reader([&] { wrong_phrase(exam, engine, view, window); });
+            if (ending == fuzz::Ending::finished && before == '1')
+                check_last_try(engine, exam, window, message, letter);
+        }
+    }
+
+    fuzz::remove_file(message);
+    fuzz::remove_file(register_path);
+    return 0;
+}
