@@ -11,7 +11,10 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   qt6-base-dev
+  qt6-base-dev-tools
+  qt6-svg-dev
   libgl-dev
+  fonts-dejavu-core
 )
 
 missing=()

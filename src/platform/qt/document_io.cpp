@@ -1,0 +1,73 @@
+#include "document_io.h"
+
+
+#include "platform/byte_file.h"
+#include "platform/io_error.h"
+#include "rich_text_adapter.h"
+#include "platform/rich_document.h"
+#include "platform/rtf_writer.h"
+
+#include <QTextDocument>
+#include <memory>
+
+namespace {
+
+const QString cannot_open = QStringLiteral("Cannot open file %1");
+const QString cannot_create = QStringLiteral("Cannot create file %1");
+const QString failed_to_load = QStringLiteral("Failed to Load Stream");
+const QString failed_to_save = QStringLiteral("Failed to Save Stream");
+
+std::string read_whole(const QString& path) {
+    std::unique_ptr<kx::ByteReader> reader;
+    try {
+        reader = std::make_unique<kx::ByteReader>(path.toStdString());
+    } catch (const kx::IoError&) {
+        throw DocumentError(cannot_open.arg(path));
+    }
+    try {
+        std::string bytes;
+        std::uint8_t chunk[64 * 1024];
+        while (std::size_t got = reader->read_some(chunk, sizeof chunk))
+            bytes.append(reinterpret_cast<const char*>(chunk), got);
+        return bytes;
+    } catch (const kx::IoError&) {
+        throw DocumentError(failed_to_load);
+    }
+}
+
+// The editor's text as a plain-text file: UTF-8 with CR LF line ends.
+std::string plain_text_of(const QTextDocument& document) {
+    QString text = document.toPlainText();
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text.toStdString();
+}
+
+}  // namespace
+
+void load_document_file(QTextDocument& document, const QString& path, EditorMode mode) {
+    const std::string bytes = read_whole(path);
+    if (mode == EditorMode::rich_text) {
+        set_rich_document(document, kx::load_document(bytes));
+    } else {
+        document.setPlainText(QString::fromStdString(kx::document_from_plain_text(bytes).text()));
+    }
+}
+
+void save_document_file(const QTextDocument& document, const QString& path, EditorMode mode) {
+    const std::string bytes =
+        mode == EditorMode::rich_text ? kx::write_rtf(rich_document_of(document)) : plain_text_of(document);
+    std::unique_ptr<kx::ByteWriter> writer;
+    try {
+        writer = std::make_unique<kx::ByteWriter>(path.toStdString());
+    } catch (const kx::IoError&) {
+        throw DocumentError(cannot_create.arg(path));
+    }
+    try {
+        writer->write(bytes);
+        writer->close();
+    } catch (const kx::IoError&) {
+        throw DocumentError(failed_to_save);
+    }
+}
