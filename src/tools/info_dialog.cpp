@@ -1,0 +1,28 @@
+#include "info_dialog.h"
+
+#include "tool_flow_state.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TDecInfo::TDecInfo(ToolFlowState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setWindowTitle(QStringLiteral("Decryption informantion"));
+    setFixedSize(330, 219);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setGeometry(220, 30, 90, 30);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->setGeometry(16, 16, 185, 105);
+    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2->setGeometry(220, 76, 90, 30);
+    connect(Button2, &QPushButton::clicked, this, &TDecInfo::Button2Click);
+}
+
+void TDecInfo::show_info_text(const std::string& text) { Memo1->setPlainText(QString::fromStdString(text)); }
+
+void TDecInfo::Button2Click() {
+    state_.go_ahead = 'N';
+    reject();
+}

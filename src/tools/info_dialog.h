@@ -1,0 +1,29 @@
+#pragma once
+
+#include "autoerase/examination.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+struct ToolFlowState;
+
+// "Decryption informantion": the verdict of an examination, with OK to let
+// the decryption go ahead and Cancel to stop it.
+class TDecInfo : public QDialog, public kx::InfoView {
+    Q_OBJECT
+public:
+    explicit TDecInfo(ToolFlowState& state, QWidget* parent = nullptr);
+
+    void show_info_text(const std::string& text) override;
+
+    QPushButton* Button1;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button2;
+
+public slots:
+    void Button2Click();
+
+private:
+    ToolFlowState& state_;
+};

@@ -1,0 +1,152 @@
+#include "job_dialog.h"
+
+#include "platform/qt/application_error.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <climits>
+
+namespace {
+
+constexpr int repaint_interval_ms = 30;
+
+QLabel* navy_label(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: navy"));
+    return label;
+}
+
+}  // namespace
+
+TVornD::TVornD(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("E-mail Encypt Infomation 400,000 patterns"));
+    setFixedSize(397, 235);
+    setModal(true);
+
+    LabeName = navy_label(QStringLiteral("FileName :"), this);
+    LabeName->setGeometry(16, 16, 120, 20);
+    Edit3 = new QLineEdit(this);
+    Edit3->setReadOnly(true);
+    Edit3->setGeometry(140, 14, 240, 24);
+    Label3 = navy_label(QStringLiteral("Encrypting Character"), this);
+    Label3->setGeometry(16, 52, 200, 20);
+    Edit1 = new QLineEdit(this);
+    Edit1->setReadOnly(true);
+    Edit1->setGeometry(230, 50, 150, 24);
+    Label4 = navy_label(QStringLiteral("Total characters in file"), this);
+    Label4->setGeometry(16, 88, 210, 20);
+    Edit2 = new QLineEdit(this);
+    Edit2->setGeometry(230, 86, 150, 24);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setGeometry(16, 128, 300, 22);
+    Label5 = new QLabel(QStringLiteral("0"), this);
+    Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label5->setGeometry(320, 128, 40, 22);
+    Label6 = navy_label(QStringLiteral("%"), this);
+    Label6->setStyleSheet(QString());
+    Label6->setGeometry(364, 128, 20, 22);
+
+    Button2 = new QPushButton(QStringLiteral("&Close"), this);
+    Button2->setGeometry(150, 190, 97, 30);
+    Button2->hide();
+    connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Covers the name box, both counters and the progress bar.
+    Panel1 = new QLabel(QStringLiteral("ACCESS DENIED!!!!"), this);
+    Panel1->setAlignment(Qt::AlignCenter);
+    QFont denied = Panel1->font();
+    denied.setBold(true);
+    denied.setPixelSize(32);
+    Panel1->setFont(denied);
+    Panel1->setStyleSheet(QStringLiteral("color: red; background: palette(window); border: 1px solid gray"));
+    Panel1->setGeometry(8, 8, 381, 150);
+    Panel1->hide();
+}
+
+void TVornD::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!started_) QTimer::singleShot(0, this, &TVornD::do_it);
+}
+
+void TVornD::do_it() {
+    // A message box of the job makes the dialog active again; the job runs once.
+    if (started_ || !job_) return;
+    started_ = true;
+    since_paint_.start();
+    try {
+        job_(*this);
+    } catch (const std::exception& error) {
+        failed_ = true;
+        paint_progress();
+        kx::show_application_error(this, QString::fromStdString(error.what()));
+        return;
+    }
+    paint_progress();
+}
+
+void TVornD::show_file_size(std::uint64_t file_size) {
+    file_size_ = file_size;
+    // The bar counts in steps; sizes beyond its range are scaled down.
+    ProgressBar1->setRange(0, static_cast<int>(std::min<std::uint64_t>(file_size, INT_MAX)));
+    Edit2->setText(QString::number(file_size));
+    Edit2->repaint();
+}
+
+void TVornD::show_output_name(const std::string& name) {
+    Edit3->setText(QString::fromStdString(name));
+    Edit3->repaint();
+}
+
+void TVornD::show_progress(const kx::ProgressStep& step) {
+    last_step_ = step;
+    ++steps_;
+    // Repaints are coalesced: a job reports every byte.
+    if (since_paint_.isValid() && since_paint_.elapsed() < repaint_interval_ms) return;
+    paint_progress();
+}
+
+void TVornD::paint_progress() {
+    if (steps_ > 0) {
+        Edit1->setText(QString::number(last_step_.count));
+        Label5->setText(QString::fromStdString(last_step_.percent_text()));
+        std::uint64_t value = file_size_ > INT_MAX ? steps_ * INT_MAX / file_size_ : steps_;
+        ProgressBar1->setValue(static_cast<int>(std::min<std::uint64_t>(value, ProgressBar1->maximum())));
+    }
+    since_paint_.restart();
+    // Keeps the window painted while the job holds the user-interface thread.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TVornD::show_close_button() {
+    paint_progress();
+    Button2->show();
+    Button2->setDefault(true);
+    Button2->setFocus();
+}
+
+void TVornD::show_access_denied() {
+    Panel1->show();
+    Panel1->raise();
+}
+
+void TVornD::show_message(kx::BoxKind kind, const std::string& text) {
+    paint_progress();
+    const QString message = QString::fromStdString(text);
+    switch (kind) {
+    case kx::BoxKind::warning: QMessageBox::warning(this, QStringLiteral("Warning"), message); break;
+    case kx::BoxKind::error: QMessageBox::critical(this, QStringLiteral("Error"), message); break;
+    case kx::BoxKind::information: QMessageBox::information(this, QStringLiteral("Information"), message); break;
+    case kx::BoxKind::confirmation: QMessageBox::question(this, QStringLiteral("Confirm"), message); break;
+    }
+}

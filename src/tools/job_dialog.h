@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/job_view.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// The job dialog: the job runs in it once it is on the screen, showing the
+// output name, the input's size, the running count with its percentage and
+// a progress bar; at the end it shows "&Close", or "ACCESS DENIED!!!!" when
+// the job was refused.
+class TVornD : public QDialog, public kx::JobView {
+    Q_OBJECT
+public:
+    explicit TVornD(QWidget* parent = nullptr);
+
+    // The job `do_it` runs (once, after the dialog is first shown).
+    void set_job(std::function<void(kx::JobView&)> job) { job_ = std::move(job); }
+    // Whether the job ended with an error (reported in the application's error box).
+    bool failed() const { return failed_; }
+
+    // kx::JobView
+    void show_file_size(std::uint64_t file_size) override;
+    void show_output_name(const std::string& name) override;
+    void show_progress(const kx::ProgressStep& step) override;
+    void show_close_button() override;
+    void show_access_denied() override;
+    void show_message(kx::BoxKind kind, const std::string& text) override;
+
+    QLabel* LabeName;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QProgressBar* ProgressBar1;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QPushButton* Button2;
+    QLabel* Panel1;
+
+public slots:
+    void do_it();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void paint_progress();
+
+    std::function<void(kx::JobView&)> job_;
+    bool started_ = false;
+    bool failed_ = false;
+    std::uint64_t file_size_ = 0;
+    kx::ProgressStep last_step_{0, 0};
+    std::uint64_t steps_ = 0;
+    QElapsedTimer since_paint_;
+};

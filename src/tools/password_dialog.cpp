@@ -1,0 +1,99 @@
+#include "password_dialog.h"
+
+#include "tool_flow_state.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const char* const help_context_property = "helpContext";
+
+}  // namespace
+
+TPassDLG::TPassDLG(ToolFlowState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setWindowTitle(QStringLiteral("Password E-mail Encrypt 400,000"));
+
+    Label1 = new QLabel(QStringLiteral("FileName"), this);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->setStyleSheet(QStringLiteral("color: navy"));
+    FileName = new QLineEdit(this);
+    FileName->setReadOnly(true);
+    FileName->setFocusPolicy(Qt::NoFocus);
+    Label2 = new QLabel(QStringLiteral("Password 7min to 38 max case sensitve"), this);
+    Password = new QLineEdit(this);
+    Password->setMaxLength(40);
+    Password->setToolTip(QStringLiteral("password to secure your encrypted message and to decrypt it."));
+    Password->setProperty(help_context_property, 35);
+    CheckBox1 = new QCheckBox(QStringLiteral("Hide Password"), this);
+    CheckBox1->setToolTip(QStringLiteral("hides password just incase somebody is near you."));
+    CheckBox1->setProperty(help_context_property, 36);
+    Label3 = new QLabel(QStringLiteral("Enter Auto erase number"), this);
+    Label4 = new QLabel(QStringLiteral("Enter 1 through 9 or U for unlimted trys"), this);
+    EraseNumber = new QLineEdit(this);
+    EraseNumber->setMaxLength(1);
+    EraseNumber->setFixedWidth(40);
+    EraseNumber->setToolTip(
+        QStringLiteral("Auto erasing number to give how many chances to enter the password until it's erased"));
+    EraseNumber->setProperty(help_context_property, 27);
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setDefault(true);
+    OKBtn->setAutoDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0, 1, 3);
+    grid->addWidget(FileName, 1, 0, 1, 3);
+    grid->addWidget(Label2, 2, 0, 1, 3);
+    grid->addWidget(Password, 3, 0, 1, 2);
+    grid->addWidget(CheckBox1, 3, 2);
+    grid->addWidget(EraseNumber, 4, 0);
+    grid->addWidget(Label3, 4, 1, 1, 2);
+    grid->addWidget(Label4, 5, 1, 1, 2);
+    grid->addWidget(OKBtn, 6, 1);
+    grid->addWidget(CancelBtn, 6, 2);
+    setTabOrder(Password, CheckBox1);
+    setTabOrder(CheckBox1, EraseNumber);
+    setTabOrder(EraseNumber, OKBtn);
+    setTabOrder(OKBtn, CancelBtn);
+    Password->setFocus();
+
+    connect(CheckBox1, &QCheckBox::clicked, this, &TPassDLG::CheckBox1Click);
+    connect(OKBtn, &QPushButton::clicked, this, &TPassDLG::OKBtnClick);
+    // Esc and the title bar close the dialog without a button: go_ahead stays
+    // at the 'N' the flow set, as after Cancel.
+    connect(CancelBtn, &QPushButton::clicked, this, &TPassDLG::CancelBtnClick);
+}
+
+void TPassDLG::hide_erase_number() {
+    EraseNumber->hide();
+    Label3->hide();
+    Label4->hide();
+}
+
+void TPassDLG::set_file_name(const QString& name) { FileName->setText(name); }
+
+void TPassDLG::CheckBox1Click() {
+    if (state_.hide_toggle == 'Y') {
+        Password->setEchoMode(QLineEdit::Password);
+        state_.hide_toggle = 'N';
+    } else {
+        Password->setEchoMode(QLineEdit::Normal);
+        state_.hide_toggle = 'Y';
+    }
+}
+
+void TPassDLG::OKBtnClick() {
+    state_.go_ahead = 'Y';
+    accept();
+}
+
+void TPassDLG::CancelBtnClick() {
+    state_.go_ahead = 'N';
+    reject();
+}

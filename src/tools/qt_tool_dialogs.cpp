@@ -1,0 +1,64 @@
+#include "qt_tool_dialogs.h"
+
+#include "file_chooser.h"
+#include "info_dialog.h"
+#include "job_dialog.h"
+#include "password_dialog.h"
+#include "tool_flow_state.h"
+
+#include "platform/qt/application_error.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+QString QtToolDialogs::choose_file(ToolFlowState& state, const QString& title, const QString& action_caption) {
+    TEMAD chooser(state, parent_);
+    chooser.setWindowTitle(title);
+    if (!action_caption.isEmpty()) chooser.set_action_caption(action_caption);
+    chooser.exec();
+    return chooser.name_text();
+}
+
+void QtToolDialogs::ask_password(ToolFlowState& state, const QString& title, const QString& file_name, bool decrypting) {
+    TPassDLG dialog(state, parent_);
+    if (decrypting) dialog.hide_erase_number();
+    dialog.setWindowTitle(title);
+    dialog.set_file_name(file_name);
+    dialog.exec();
+    state.typed_password = dialog.Password->text();
+    state.typed_erase_number = dialog.EraseNumber->text();
+}
+
+void QtToolDialogs::show_information(ToolFlowState& state, const std::function<void(kx::InfoView&)>& examine) {
+    TDecInfo dialog(state, parent_);
+    examine(dialog);
+    dialog.exec();
+}
+
+bool QtToolDialogs::run_job(const JobDialogTexts& texts, const std::function<void(kx::JobView&)>& job,
+                            const std::function<void(kx::JobView&)>& prepare) {
+    TVornD dialog(parent_);
+    dialog.setWindowTitle(texts.title);
+    if (!texts.counter_label.isEmpty()) dialog.Label3->setText(texts.counter_label);
+    if (!texts.size_label.isEmpty()) dialog.Label4->setText(texts.size_label);
+    if (!texts.name_label.isEmpty()) dialog.LabeName->setText(texts.name_label);
+    if (prepare) prepare(dialog);
+    dialog.set_job(job);
+    dialog.exec();
+    return !dialog.failed();
+}
+
+void QtToolDialogs::warning(const QString& text) { QMessageBox::warning(parent_, QStringLiteral("Warning"), text); }
+
+void QtToolDialogs::information(const QString& text) {
+    QMessageBox::information(parent_, QStringLiteral("Information"), text);
+}
+
+bool QtToolDialogs::ask_yes_no(const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtToolDialogs::error(const QString& text) { kx::show_application_error(parent_, text); }

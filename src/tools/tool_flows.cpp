@@ -1,0 +1,140 @@
+#include "tool_flows.h"
+
+#include "autoerase/erase_register.h"
+#include "autoerase/examination.h"
+#include "engine/engine.h"
+#include "engine/job_driver.h"
+#include "platform/io_error.h"
+#include "platform/paths.h"
+#include "platform/secure_erase.h"
+#include "platform/windows1252.h"
+
+#include <QDir>
+
+bool valid_erase_number(const QString& typed) {
+    if (typed.isEmpty()) return false;
+    QChar first = typed.at(0);
+    return (first >= QLatin1Char('1') && first <= QLatin1Char('9')) || first == QLatin1Char('U') ||
+           first == QLatin1Char('u');
+}
+
+std::optional<std::string> phrase_bytes(const QString& typed, ToolDialogs& dialogs) {
+    auto bytes = kx::to_windows1252(typed.toStdString());
+    if (!bytes) dialogs.warning(QString::fromStdString(kx::no_windows1252_byte_text));
+    return bytes;
+}
+
+QString chooser_path(const QString& folder, const QString& name) {
+    return QString::fromStdString(kx::join_path(folder.toStdString(), name.toStdString()));
+}
+
+QString ToolFlows::pick(const QString& title, const QString& action_caption, QString& name) {
+    name = dialogs_.choose_file(state_, title, action_caption);
+    return chooser_path(QDir::currentPath(), name);
+}
+
+void ToolFlows::EmailEncypt400000patterns1Click() {
+    state_.command_letter = 'E';
+    TypeEncrypt(QStringLiteral("Password E-mail encrypt"), QStringLiteral("E-Mail Encrypt a file 400,000 patterns"),
+                QStringLiteral("E-mail encrypt information 400,000 patterns"), QStringLiteral("Encrypting character"));
+}
+
+void ToolFlows::MaximumEncypt47million1Click() {
+    state_.command_letter = 'M';
+    TypeEncrypt(QStringLiteral("Password Maxmium encrypt"),
+                QStringLiteral("Maxmium encrypt a file 4.7 million patterns"),
+                QStringLiteral("Maxmium encrypt information 4.7 million patterns"),
+                QStringLiteral("Encrypting character"));
+}
+
+void ToolFlows::Decrypt1Click() {
+    state_.command_letter = 'D';
+    TypeEncrypt(QStringLiteral("Password Decrypt a file"), QStringLiteral("Decrypt a file"),
+                QStringLiteral("Decrypt a file information"), QStringLiteral("Decrypting Character"));
+}
+
+void ToolFlows::TypeEncrypt(const QString& password_title, const QString& chooser_title, const QString& job_title,
+                            const QString& counter_label) {
+    const char letter = state_.command_letter;
+    const bool decrypting = letter == 'D';
+    state_.go_ahead = 'N';
+    state_.hide_toggle = 'Y';
+
+    state_.picked_input_path =
+        pick(chooser_title, decrypting ? QStringLiteral("&Decrypt it") : QString(), state_.picked_input_name);
+    if (state_.chooser_ok != 'Y') return;
+    state_.chooser_ok = 'N';
+
+    state_.picked_output_path = pick(QStringLiteral("Save AS"), QStringLiteral("&Save it"), state_.picked_output_name);
+    if (state_.chooser_ok != 'Y') return;
+    state_.chooser_ok = 'N';
+
+    dialogs_.ask_password(state_, password_title, state_.picked_output_name, decrypting);
+
+    if (state_.go_ahead != 'N' && state_.typed_password.size() < 7) {
+        dialogs_.warning(tool_text::short_password);
+        return;
+    }
+    if (!decrypting && state_.go_ahead == 'Y' && !valid_erase_number(state_.typed_erase_number)) {
+        dialogs_.warning(tool_text::bad_erase_number);
+        return;
+    }
+    // The message is keyed with the phrase's Windows-1252 bytes.
+    std::string phrase;
+    if (state_.go_ahead == 'Y') {
+        auto bytes = phrase_bytes(state_.typed_password, dialogs_);
+        if (!bytes) return;
+        phrase = *bytes;
+    }
+
+    try {
+        if (decrypting && state_.go_ahead == 'Y') {
+            const std::string message = state_.picked_input_path.toStdString();
+            dialogs_.show_information(state_, [&](kx::InfoView& view) {
+                kx::get_info(exam_, engine_, view, window_, message);
+                if (exam_.info_ok == 'N') state_.go_ahead = 'N';
+            });
+        }
+        if (state_.go_ahead != 'Y') return;
+
+        engine_.request.mode = letter;
+        engine_.request.input_path = state_.picked_input_path.toStdString();
+        engine_.request.output_path = state_.picked_output_path.toStdString();
+        engine_.request.phrase = phrase;
+        if (!decrypting) engine_.request.erase_char = state_.typed_erase_number.at(0).toLatin1();
+        engine_.request.output_name = state_.picked_output_name.toStdString();
+        bool finished = dialogs_.run_job({job_title, counter_label, {}, {}},
+                                         [&](kx::JobView& view) { kx::run_job(engine_, view, &jobs_); });
+        if (!finished) return;
+
+        if (engine_.phrase_ok == 'N' && exam_.tries_left != 'U' && state_.go_ahead != 'N') {
+            dialogs_.show_information(state_, [&](kx::InfoView& view) { kx::wrong_phrase(exam_, engine_, view, window_); });
+        }
+    } catch (const kx::IoError& error) {
+        dialogs_.error(QString::fromStdString(error.what()));
+    }
+}
+
+void ToolFlows::analizeClick() {
+    state_.picked_input_path = pick(QStringLiteral("Analyze a file"), QStringLiteral("&Analize it"), state_.picked_input_name);
+    if (state_.chooser_ok != 'Y') return;
+    state_.chooser_ok = 'N';
+    state_.command_letter = 'A';
+    engine_.request.mode = 'A';
+    engine_.request.input_path = state_.picked_input_path.toStdString();
+    dialogs_.run_job({QStringLiteral("Analize a file information"), QStringLiteral("Analizing Character"), {}, {}},
+                     [&](kx::JobView& view) { kx::run_job(engine_, view, &jobs_); });
+}
+
+void ToolFlows::Erase1Click() {
+    state_.picked_input_path = pick(QStringLiteral("Erase a file"), QStringLiteral("&Erase it"), state_.picked_input_name);
+    if (state_.chooser_ok == 'Y' && dialogs_.ask_yes_no(tool_text::erase_question)) {
+        try {
+            kx::secure_erase(state_.picked_input_path.toStdString());
+            dialogs_.information(state_.picked_input_name + tool_text::erased);
+        } catch (const kx::IoError& error) {
+            dialogs_.error(QString::fromStdString(error.what()));
+        }
+    }
+    state_.chooser_ok = 'N';
+}
