@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/qt/document_io.h"
+
+#include <QString>
+
+// What the Screen Tools need of the main window's editor.
+class ScreenEditor {
+public:
+    virtual ~ScreenEditor() = default;
+    // Writes the editor's document to `path` in `mode`; throws DocumentError.
+    virtual void save_editor(const QString& path, EditorMode mode) = 0;
+    // Replaces the editor's document with the file in `mode`; throws DocumentError.
+    virtual void load_editor(const QString& path, EditorMode mode) = 0;
+    virtual void set_editor_mode(EditorMode mode) = 0;
+    virtual void clear_modified() = 0;
+    // The font a loaded message shows in: "MS Sans Serif", and with
+    // `black_8pt` also black at 8 points.
+    virtual void set_message_font(bool black_8pt) = 0;
+    virtual void focus_editor() = 0;
+};

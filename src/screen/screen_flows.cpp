@@ -1,0 +1,183 @@
+#include "screen_flows.h"
+
+#include "tool_flows.h"
+
+#include "autoerase/erase_register.h"
+#include "autoerase/examination.h"
+#include "engine/engine.h"
+#include "engine/job_driver.h"
+#include "engine/job_view.h"
+#include "platform/file_ops.h"
+#include "platform/io_error.h"
+#include "platform/scratch_folder.h"
+
+namespace {
+
+// The two scratch files of one command, in a private folder that goes with them.
+struct ScratchFiles {
+    kx::ScratchFolder folder;
+    QString input = QString::fromStdString(folder.file(screen_text::scratch_input_name.toStdString()));
+    QString output = QString::fromStdString(folder.file(screen_text::scratch_output_name.toStdString()));
+
+    // Empties and deletes the output, then the input, reporting failures.
+    void dispose() const {
+        for (const QString& path : {output, input})
+            if (kx::file_exists(path.toStdString())) kx::ScratchFolder::dispose(path.toStdString());
+    }
+};
+
+JobDialogTexts screen_texts(const QString& title, const QString& counter, const QString& total) {
+    return {title, counter, total, QStringLiteral("On Screen")};
+}
+
+}  // namespace
+
+template <typename Command>
+void ScreenFlows::reporting_errors(Command command) {
+    try {
+        command();
+    } catch (const kx::IoError& error) {
+        dialogs_.error(QString::fromStdString(error.what()));
+    } catch (const DocumentError& error) {
+        dialogs_.error(error.text());
+    }
+}
+
+void ScreenFlows::encrypt(bool compact) {
+    const QString title = compact ? QStringLiteral("Compact E-mail encrypt on screen") : QStringLiteral("E-mail encrypt on screen");
+    state_.hide_toggle = 'Y';
+    state_.go_ahead = 'N';
+    dialogs_.ask_password(state_, title, screen_text::on_screen, false);
+    if (state_.go_ahead != 'N') {
+        if (state_.typed_password.size() < 7) {
+            dialogs_.warning(tool_text::short_password);
+            return;
+        }
+        if (!valid_erase_number(state_.typed_erase_number)) {
+            dialogs_.warning(tool_text::bad_erase_number);
+            return;
+        }
+    }
+    if (state_.go_ahead != 'Y') return;
+    auto phrase = phrase_bytes(state_.typed_password, dialogs_);
+    if (!phrase) return;
+
+    reporting_errors([&] {
+        ScratchFiles scratch;
+        state_.picked_input_path = scratch.input;
+        state_.picked_output_path = scratch.output;
+        state_.picked_input_name = screen_text::scratch_input_name;
+
+        // E-mail encrypt carries the formatting inside the message; Compact the bare text.
+        editor_.set_editor_mode(compact ? EditorMode::plain_text : EditorMode::rich_text);
+        editor_.save_editor(scratch.input, compact ? EditorMode::plain_text : EditorMode::rich_text);
+        editor_.clear_modified();
+        const EditorMode load_mode = compact ? EditorMode::rich_text : EditorMode::plain_text;
+        editor_.set_editor_mode(load_mode);
+
+        engine_.request.mode = 'E';
+        engine_.request.input_path = scratch.input.toStdString();
+        engine_.request.output_path = scratch.output.toStdString();
+        engine_.request.phrase = *phrase;
+        engine_.request.erase_char = state_.typed_erase_number.at(0).toLatin1();
+        engine_.request.output_name = state_.picked_output_name.toStdString();
+        bool finished = dialogs_.run_job(screen_texts(title, {}, QStringLiteral("total characters on screen")),
+                                         [&](kx::JobView& view) { kx::run_job(engine_, view); });
+
+        // A refused job wrote no message: the editor keeps its text.
+        if (finished && kx::file_exists(scratch.output.toStdString())) {
+            editor_.set_message_font(!compact);
+            editor_.load_editor(scratch.output, load_mode);
+            editor_.focus_editor();
+            editor_.clear_modified();
+        }
+        scratch.dispose();
+    });
+}
+
+void ScreenFlows::Decrypt2Click() {
+    state_.hide_toggle = 'Y';
+    bool load_result = true;
+    state_.command_letter = ' ';
+    state_.go_ahead = 'N';
+    dialogs_.ask_password(state_, QStringLiteral("E-mail decrypt on Screen"), screen_text::on_screen, true);
+    if (state_.go_ahead != 'N' && state_.typed_password.size() < 7) {
+        dialogs_.warning(screen_text::short_password);
+        return;
+    }
+    if (state_.go_ahead != 'Y') return;
+    auto phrase = phrase_bytes(state_.typed_password, dialogs_);
+    if (!phrase) return;
+
+    reporting_errors([&] {
+        ScratchFiles scratch;
+        state_.picked_input_path = scratch.input;
+        state_.picked_output_path = scratch.output;
+        state_.picked_input_name = screen_text::scratch_input_name;
+
+        editor_.set_editor_mode(EditorMode::plain_text);
+        editor_.save_editor(scratch.input, EditorMode::plain_text);
+        kx::ByteReader(scratch.input.toStdString()).close();
+        editor_.clear_modified();
+        editor_.set_editor_mode(EditorMode::rich_text);
+
+        dialogs_.show_information(state_, [&](kx::InfoView& view) {
+            kx::get_info(exam_, engine_, view, window_, scratch.input.toStdString());
+            if (exam_.info_ok == 'N') state_.go_ahead = 'N';
+        });
+
+        if (state_.go_ahead == 'Y') {
+            engine_.request.mode = 'D';
+            engine_.request.input_path = scratch.input.toStdString();
+            engine_.request.output_path = scratch.output.toStdString();
+            engine_.request.phrase = *phrase;
+            engine_.request.output_name = state_.picked_output_name.toStdString();
+            const bool refused_before = engine_.access_denied == 'Y';
+            bool finished = dialogs_.run_job(
+                screen_texts(QStringLiteral("E-mail decrypt on screen"), QStringLiteral("Decrypting Character"),
+                             QStringLiteral("total characters on screen")),
+                [&](kx::JobView& view) { kx::run_job(engine_, view, &jobs_); },
+                [&](kx::JobView& view) {
+                    // The examination's header check refused the message already.
+                    if (refused_before) {
+                        view.show_close_button();
+                        view.show_access_denied();
+                    }
+                });
+            if (!finished || engine_.phrase_ok == 'N' || engine_.access_denied == 'Y') load_result = false;
+            if (load_result) {
+                editor_.set_message_font(false);
+                editor_.load_editor(scratch.output, EditorMode::rich_text);
+                editor_.focus_editor();
+                editor_.clear_modified();
+            }
+            scratch.dispose();
+        }
+
+        if (engine_.phrase_ok == 'N' && exam_.tries_left != 'U' && state_.go_ahead != 'N') {
+            dialogs_.show_information(state_, [&](kx::InfoView& view) { kx::wrong_phrase(exam_, engine_, view, window_); });
+        }
+    });
+}
+
+void ScreenFlows::Analize1Click() {
+    reporting_errors([&] {
+        ScratchFiles scratch;
+        state_.picked_input_path = scratch.input;
+        state_.picked_output_path = scratch.output;
+        state_.picked_input_name = screen_text::scratch_input_name;
+
+        editor_.set_editor_mode(EditorMode::plain_text);
+        editor_.save_editor(scratch.input, EditorMode::plain_text);
+        editor_.clear_modified();
+        editor_.set_editor_mode(EditorMode::rich_text);
+
+        engine_.request.mode = 'A';
+        engine_.request.input_path = scratch.input.toStdString();
+        engine_.request.output_path = scratch.output.toStdString();
+        dialogs_.run_job(screen_texts(QStringLiteral("Analyze on screen"), QStringLiteral("Analyzing Character"),
+                                      QStringLiteral("Total characters on screen")),
+                         [&](kx::JobView& view) { kx::run_job(engine_, view, &jobs_); });
+        scratch.dispose();
+    });
+}
