@@ -1,0 +1,124 @@
+// File > New, Open, Save, Save As and Exit.
+#include "main_window.h"
+
+#include "app_texts.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QTextEdit>
+
+void TLogoAppForm::new_document() {
+    document_name_ = app_text::untitled;
+    RichEdit1->clear();
+    RichEdit1->document()->setModified(false);
+    set_caption(app_text::caption + QStringLiteral(" - [") + app_text::untitled + QStringLiteral("]"));
+}
+
+bool TLogoAppForm::may_discard_changes() {
+    if (!RichEdit1->document()->isModified()) return true;
+    switch (dialogs_->confirm(app_text::save_changes.arg(document_name_))) {
+    case DocumentDialogs::Answer::yes: {
+        FileSave();
+        // Goes on only when the document really reached its file.
+        return !RichEdit1->document()->isModified();
+    }
+    case DocumentDialogs::Answer::no: return true;
+    case DocumentDialogs::Answer::cancel: return false;
+    }
+    return false;
+}
+
+void TLogoAppForm::FileNew() {
+    if (!may_discard_changes()) return;
+    new_document();
+}
+
+void TLogoAppForm::FileOpen() {
+    if (!may_discard_changes()) return;
+    auto path = dialogs_->open_file_name();
+    if (!path) return;
+    try {
+        load_document_file(*RichEdit1->document(), *path, mode_);
+    } catch (const DocumentError& error) {
+        dialogs_->error(error.text());
+        return;
+    }
+    document_name_ = *path;
+    RichEdit1->setFocus();
+    RichEdit1->document()->setModified(false);
+    RichEdit1->setReadOnly(false);
+    set_caption_for(*path);
+}
+
+bool TLogoAppForm::write_document(const QString& path, EditorMode mode) {
+    try {
+        save_document_file(*RichEdit1->document(), path, mode);
+    } catch (const DocumentError& error) {
+        dialogs_->error(error.text());
+        return false;
+    }
+    return true;
+}
+
+void TLogoAppForm::FileSave() {
+    if (document_name_ == app_text::untitled) {
+        FileSaveAs();
+        return;
+    }
+    if (!write_document(document_name_, mode_)) return;
+    RichEdit1->document()->setModified(false);
+    set_caption_for(document_name_);
+}
+
+void TLogoAppForm::FileSaveAs() {
+    auto path = dialogs_->save_file_name(app_text::save_as_title);
+    if (!path) return;
+    if (QFileInfo::exists(*path) && dialogs_->confirm(app_text::overwrite.arg(*path)) != DocumentDialogs::Answer::yes)
+        return;
+    if (!write_document(*path, mode_)) return;
+    document_name_ = *path;
+    RichEdit1->document()->setModified(false);
+    set_caption_for(*path);
+}
+
+void TLogoAppForm::FileExit() { close(); }
+
+void TLogoAppForm::closeEvent(QCloseEvent* event) {
+    if (may_discard_changes()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// Encryption Save and Save As write the editor's text as plain text, so that an
+// encrypted message on the screen reaches its file as nothing but its
+// characters. The editor is in plain-text mode for the write and back in
+// rich-text mode afterwards, also when the write failed: left in plain-text
+// mode, the next ordinary Save would drop the document's formatting.
+bool TLogoAppForm::write_plain_text(const QString& path) {
+    mode_ = EditorMode::plain_text;
+    const bool written = write_document(path, mode_);
+    mode_ = EditorMode::rich_text;
+    return written;
+}
+
+void TLogoAppForm::EncryptionSave1Click() {
+    if (document_name_ == app_text::untitled) {
+        EncryptionSaveAs1Click();
+        return;
+    }
+    if (!write_plain_text(document_name_)) return;
+    RichEdit1->document()->setModified(false);
+}
+
+void TLogoAppForm::EncryptionSaveAs1Click() {
+    auto path = dialogs_->save_file_name(app_text::encryption_save_as_title);
+    if (!path) return;
+    if (QFileInfo::exists(*path) && dialogs_->confirm(app_text::overwrite.arg(*path)) != DocumentDialogs::Answer::yes)
+        return;
+    if (!write_plain_text(*path)) return;
+    document_name_ = *path;
+    RichEdit1->document()->setModified(false);
+    set_caption_for(*path);
+}

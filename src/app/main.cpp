@@ -1,0 +1,40 @@
+// KX-TRUX 2.0: a rich-text editor with built-in encryption tools.
+#include "app_texts.h"
+#include "platform/qt/application_error.h"
+#include "main_window.h"
+
+#include "engine/random.h"
+
+#include <QApplication>
+#include <exception>
+
+namespace {
+
+// Reports an error no command handled in the application's error box and
+// keeps the program running.
+class KxApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            kx::show_application_error(activeWindow(), QString::fromStdString(error.what()));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    KxApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kx-trux"));
+    QApplication::setApplicationDisplayName(kx::application_title);
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+
+    kx::Random random;
+    TLogoAppForm window(random);
+    window.show();
+    return QApplication::exec();
+}

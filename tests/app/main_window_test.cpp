@@ -1,0 +1,434 @@
+// The main window headless: its command table, the document commands with
+// answered dialogs, formatting, printing to a PDF file and the greeting.
+#include "app_texts.h"
+#include "main_window.h"
+
+#include "engine/random.h"
+#include "support/temp_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+
+namespace {
+
+class ScriptedDialogs : public DocumentDialogs {
+public:
+    std::optional<QString> open_file_name() override {
+        asked << QStringLiteral("open");
+        return take(open_answers);
+    }
+    std::optional<QString> save_file_name(const QString& title) override {
+        asked << QStringLiteral("save:") + title;
+        return take(save_answers);
+    }
+    Answer confirm(const QString& text) override {
+        asked << text;
+        if (confirm_answers.empty()) return Answer::cancel;
+        Answer a = confirm_answers.front();
+        confirm_answers.pop_front();
+        return a;
+    }
+    void error(const QString& text) override { errors << text; }
+
+    std::deque<std::optional<QString>> open_answers, save_answers;
+    std::deque<Answer> confirm_answers;
+    QStringList asked, errors;
+
+private:
+    static std::optional<QString> take(std::deque<std::optional<QString>>& answers) {
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+QByteArray content_of(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    kx::Random random;
+    std::unique_ptr<TLogoAppForm> window;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<kx::test::TempFolder> folder;
+
+    QString path(const QString& name) const { return QString::fromStdString(folder->file(name.toStdString())); }
+    QString caption() const { return window->windowTitle().remove(QStringLiteral("[*]")); }
+
+private slots:
+    void init() {
+        folder = std::make_unique<kx::test::TempFolder>();
+        window = std::make_unique<TLogoAppForm>(random);
+        window->set_greeting(false);
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs = scripted.get();
+        window->set_dialogs(std::move(scripted));
+    }
+    void cleanup() {
+        window->editor()->document()->setModified(false);
+        window.reset();
+        folder.reset();
+    }
+
+    void menu_items_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<int>("context");
+        QTest::addColumn<QString>("hint");
+        auto row = [](const char* menu, const char* caption, const char* shortcut, int context, const char* hint) {
+            QTest::newRow(caption) << QString::fromLatin1(menu) << QString::fromLatin1(caption)
+                                   << QString::fromLatin1(shortcut) << context << QString::fromLatin1(hint);
+        };
+        row("&File", "&New", "", 2, "Create a new file.");
+        row("&File", "&Open...", "", 1, "Open a file");
+        row("&File", "&Save", "", 3, "Save current file");
+        row("&File", "Save &As...", "", 4, "Save current file with different name");
+        row("&File", "&Encryption Save", "", 5, "Save if you have an encoded message on the screen to save.");
+        row("&File", "En&cryption Save As...", "", 6, "Save as, if you have an encypted message on the screen.");
+        row("&File", "&Print", "", 7, "Print a file.");
+        row("&File", "Printer Setup...", "", 7, "Setup for printing.");
+        row("&File", "E&xit", "Alt+X", 8, "Exit application");
+        row("&Edit", "&Undo", "Ctrl+E", 9, "Undo the last mistake you made.");
+        row("&Edit", "&Cut", "Ctrl+X", 10, "Cut out what you highlighted. Note this could be brought back by Undo.");
+        row("&Edit", "C&opy", "Ctrl+C", 11, "Makes a copy of what you highlighted for pasting.");
+        row("&Edit", "Select &All", "Ctrl+S", 12, "Highlights everything on screen.");
+        row("&Edit", "&Paste", "Ctrl+P", 13, "Paste from what you have copied.");
+        row("&Edit", "&Font...", "Ctrl+F", 14,
+            "Change font stlye, size, color, bold, italic, .etc to what you highlighted.");
+        row("&Tools", "&E-mail Encrypt 400,000 patterns", "", 39,
+            "Encrypt a text file by using characters that are used by internet providers.");
+        row("&Tools", "&Maximum Encrypt 4.7 million patterns", "", 22,
+            "Encrypts all files .exe .ppt .doc .wpf .txt  .etc. Send as a file through the internet only.");
+        row("&Tools", "&Decrypt", "", 20, "Decrypts both E-mail and maximum encryption.");
+        row("&Tools", "&Analyze", "", 23, "Checks to see if each character is uniquely encrypted.");
+        row("&Tools", "E&rase", "", 25,
+            "Erase a file permanently. WARNING !!! After it's erased it cannot be brought back by win95 or NT.");
+        row("&Screen Tools", "&E-mail encrypt 400,000 patterns", "", 28, "E-mail encrypt a message on screen.");
+        row("&Screen Tools", "&Compact E-mail encrypt 400,000 patterns", "", 28,
+            "Encrypt only in text form saving space on a encrypted message.");
+        row("&Screen Tools", "&Analyze", "", 33, "Analyze an encrypted message on screen.");
+        row("&Screen Tools", "&Decrypt", "", 29, "Decrypts an encoded message on screen.");
+        row("&Help", "&Contents", "", 31, "gives a listing of contents");
+        row("&Help", "&Search for Help On...", "", 0, "gives a search on help related items");
+        row("&Help", "&How to Use Help", "", 32, "displays information on how to use help");
+        row("&Help", "&Tips", "", 34, "Gives helpful tips.");
+        row("&Help", "A&bout..", "", 18, "Tells about software.");
+    }
+
+    void menu_items() {
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(int, context);
+        QFETCH(QString, hint);
+        QAction* act = window->action(menu, caption);
+        QVERIFY(act);
+        QCOMPARE(act->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(act->property("helpContext").toInt(), context);
+        QCOMPARE(act->statusTip(), hint);
+    }
+
+    void exactly_seven_shortcuts() {
+        QStringList keys;
+        for (QAction* act : window->findChildren<QAction*>())
+            if (!act->shortcut().isEmpty()) keys << act->shortcut().toString();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"Alt+X", "Ctrl+C", "Ctrl+E", "Ctrl+F", "Ctrl+P", "Ctrl+S", "Ctrl+X"}));
+    }
+
+    void menu_items_run_their_commands() {
+        QTextEdit* editor = window->editor();
+        editor->setPlainText(QStringLiteral("some text"));
+        window->action("&Edit", "Select &All")->trigger();
+        QCOMPARE(editor->textCursor().selectedText(), QStringLiteral("some text"));
+        window->action("&Edit", "C&opy")->trigger();
+        window->action("&Edit", "&Cut")->trigger();
+        QCOMPARE(editor->toPlainText(), QString());
+        window->action("&Edit", "&Paste")->trigger();
+        window->action("&Edit", "&Paste")->trigger();
+        QCOMPARE(editor->toPlainText(), QStringLiteral("some textsome text"));
+        window->action("&Edit", "&Undo")->trigger();
+        QCOMPARE(editor->toPlainText(), QStringLiteral("some text"));
+        editor->document()->setModified(false);
+        window->action("&File", "&New")->trigger();
+        QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - [Untitled]"));
+        window->action("&File", "Save &As...")->trigger();
+        QCOMPARE(dialogs->asked.last(), QStringLiteral("save:Save as"));
+        window->action("&File", "&Open...")->trigger();
+        QCOMPARE(dialogs->asked.last(), QStringLiteral("open"));
+    }
+
+    void menu_order() {
+        QStringList titles;
+        for (QAction* act : window->menuBar()->actions()) titles << act->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Tools", "&Screen Tools", "&Help"}));
+    }
+
+    void font_name_box_is_sorted_and_leaves_the_editor_font() {
+        QComboBox* box = window->font_name_box();
+        QVERIFY(box->count() > 0);
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i) names << box->itemText(i);
+        QStringList sorted = names;
+        sorted.sort(Qt::CaseInsensitive);
+        QCOMPARE(names, sorted);
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(window->editor()->document()->defaultFont().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(window->font_size_box()->value(), 8);
+        QCOMPARE(window->font_size_box()->maximum(), 100);
+    }
+
+    void captions_follow_the_document() {
+        QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0"));
+        window->FileNew();
+        QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - [Untitled]"));
+        write(path("letter.rtf"), "{\\rtf1 Hello}");
+        dialogs->open_answers.push_back(path("letter.rtf"));
+        window->FileOpen();
+        QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - letter.rtf"));
+        QCOMPARE(window->document_name(), path("letter.rtf"));
+        dialogs->save_answers.push_back(path("copy.rtf"));
+        window->FileSaveAs();
+        QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - copy.rtf"));
+        window->editor()->insertPlainText(QStringLiteral("more "));
+        QVERIFY(window->isWindowModified());
+        window->FileSave();
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - copy.rtf"));
+    }
+
+    void saving_an_untitled_document_asks_for_a_name() {
+        window->editor()->setPlainText(QStringLiteral("text"));
+        window->FileSave();
+        QCOMPARE(dialogs->asked, QStringList{QStringLiteral("save:Save as")});
+        QCOMPARE(window->document_name(), QStringLiteral("Untitled"));
+    }
+
+    void save_as_over_an_existing_file_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("yes") << int(DocumentDialogs::Answer::yes) << true;
+        QTest::newRow("no") << int(DocumentDialogs::Answer::no) << false;
+        QTest::newRow("cancel") << int(DocumentDialogs::Answer::cancel) << false;
+    }
+
+    void save_as_over_an_existing_file() {
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        write(path("old.txt"), "old content");
+        window->editor()->setPlainText(QStringLiteral("new content"));
+        QString before = caption();
+        dialogs->save_answers.push_back(path("old.txt"));
+        dialogs->confirm_answers.push_back(DocumentDialogs::Answer(answer));
+        window->FileSaveAs();
+        QCOMPARE(dialogs->asked.last(), QStringLiteral("OK to overwrite ") + path("old.txt"));
+        QCOMPARE(content_of(path("old.txt")) == "old content", !written);
+        QCOMPARE(caption() == before, !written);
+        if (written) QVERIFY(content_of(path("old.txt")).startsWith("{\\rtf1"));
+    }
+
+    void a_file_named_untitled_is_saved_in_place() {
+        write(path("Untitled"), "plain");
+        dialogs->open_answers.push_back(path("Untitled"));
+        window->FileOpen();
+        window->editor()->append(QStringLiteral("more"));
+        window->FileSave();
+        QVERIFY(dialogs->asked.filter(QStringLiteral("save:")).isEmpty());
+        QVERIFY(content_of(path("Untitled")).startsWith("{\\rtf1"));
+    }
+
+    void plain_files_open_as_text_and_save_as_rich_text() {
+        write(path("notes.txt"), "first line\r\nsecond {line}\r\n");
+        dialogs->open_answers.push_back(path("notes.txt"));
+        window->FileOpen();
+        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("first line\nsecond {line}\n"));
+        window->FileSave();
+        QByteArray saved = content_of(path("notes.txt"));
+        QVERIFY(saved.startsWith("{\\rtf1"));
+        QVERIFY(saved.contains("second \\{line\\}"));
+    }
+
+    void plain_text_mode_saves_and_loads_bare_text() {
+        window->set_editor_mode(EditorMode::plain_text);
+        write(path("doc.rtf"), "{\\rtf1 \\b bold\\b0}");
+        dialogs->open_answers.push_back(path("doc.rtf"));
+        window->FileOpen();
+        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("{\\rtf1 \\b bold\\b0}"));
+        window->editor()->setPlainText(QStringLiteral("line one\nline two"));
+        dialogs->save_answers.push_back(path("bare.txt"));
+        window->FileSaveAs();
+        QCOMPARE(content_of(path("bare.txt")), QByteArray("line one\r\nline two"));
+    }
+
+    void load_and_save_errors_reach_the_error_box() {
+        dialogs->open_answers.push_back(path("missing.rtf"));
+        window->FileOpen();
+        QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Cannot open file ") + path("missing.rtf")});
+        QCOMPARE(window->document_name(), QStringLiteral("Untitled"));
+        dialogs->save_answers.push_back(path("no/such/folder.rtf"));
+        window->FileSaveAs();
+        QCOMPARE(dialogs->errors.last(), QStringLiteral("Cannot create file ") + path("no/such/folder.rtf"));
+        if (QFile::exists(QStringLiteral("/dev/full"))) {
+            window->editor()->setPlainText(QStringLiteral("x"));
+            dialogs->save_answers.push_back(QStringLiteral("/dev/full"));
+            dialogs->confirm_answers.push_back(DocumentDialogs::Answer::yes);
+            window->FileSaveAs();
+            QCOMPARE(dialogs->errors.last(), QStringLiteral("Failed to Save Stream"));
+            QCOMPARE(window->document_name(), QStringLiteral("Untitled"));
+        }
+    }
+
+    void unsaved_changes_are_asked_about_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("new") << "new";
+        QTest::newRow("open") << "open";
+        QTest::newRow("exit") << "exit";
+    }
+
+    void unsaved_changes_are_asked_about() {
+        QFETCH(QString, way);
+        auto go = [&] {
+            if (way == "new") window->FileNew();
+            if (way == "open") window->FileOpen();
+            if (way == "exit") window->FileExit();
+        };
+        window->show();
+        window->editor()->insertPlainText(QStringLiteral("precious"));
+        QVERIFY(window->editor()->document()->isModified());
+        // Cancel keeps everything.
+        dialogs->confirm_answers.push_back(DocumentDialogs::Answer::cancel);
+        go();
+        QCOMPARE(dialogs->asked.first(), QStringLiteral("Save changes to Untitled?"));
+        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("precious"));
+        QVERIFY(window->isVisible());
+        // Yes with a cancelled Save As stops too: nothing was saved.
+        dialogs->confirm_answers.push_back(DocumentDialogs::Answer::yes);
+        go();
+        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("precious"));
+        // Yes with a name saves and goes on.
+        dialogs->confirm_answers.push_back(DocumentDialogs::Answer::yes);
+        dialogs->save_answers.push_back(path("kept.rtf"));
+        go();
+        QVERIFY(content_of(path("kept.rtf")).contains("precious"));
+        if (way == "new") QCOMPARE(window->editor()->toPlainText(), QString());
+        if (way == "exit") QVERIFY(!window->isVisible());
+    }
+
+    void the_auto_erase_clearing_never_asks() {
+        window->editor()->setPlainText(QStringLiteral("message"));
+        window->new_document();
+        QVERIFY(dialogs->asked.isEmpty());
+        QCOMPARE(window->editor()->toPlainText(), QString());
+        QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - [Untitled]"));
+    }
+
+    void style_toggles_follow_their_clicks_not_the_text() {
+        QTextEdit* editor = window->editor();
+        editor->setPlainText(QStringLiteral("one two"));
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(3, QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+        window->BoldButtonClick();
+        QCOMPARE(editor->currentCharFormat().fontWeight(), int(QFont::Bold));
+        // Another (plain) word: the second click removes bold, it does not add it.
+        cursor.setPosition(4);
+        cursor.setPosition(7, QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+        window->BoldButtonClick();
+        QCOMPARE(editor->currentCharFormat().fontWeight(), int(QFont::Normal));
+        // With no selection the attributes apply to what is typed next.
+        cursor.clearSelection();
+        editor->setTextCursor(cursor);
+        window->ItalicButtonClick();
+        editor->insertPlainText(QStringLiteral("!"));
+        // The format of the character before the caret: the '!' just typed.
+        QVERIFY(editor->textCursor().charFormat().fontItalic());
+        window->UnderlineButtonClick();
+        QVERIFY(editor->currentCharFormat().fontUnderline());
+        QVERIFY(editor->currentCharFormat().fontItalic());
+    }
+
+    void alignment_and_font_choices_apply_to_the_selection() {
+        QTextEdit* editor = window->editor();
+        editor->setPlainText(QStringLiteral("word"));
+        editor->selectAll();
+        window->CenterClick();
+        QCOMPARE(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        window->RightClick();
+        QVERIFY(editor->alignment() & Qt::AlignRight);
+        window->font_size_box()->setValue(20);
+        QCOMPARE(editor->currentCharFormat().fontPointSize(), 20.0);
+        window->FontNameChange(0);
+        QCOMPARE(editor->currentCharFormat().fontFamilies().toStringList().value(0),
+                 window->font_name_box()->itemText(0));
+        QCOMPARE(editor->currentCharFormat().fontPointSize(), 20.0);
+    }
+
+    void printing_to_a_pdf_file_gives_pages() {
+        window->editor()->setPlainText(QString(QStringLiteral("A line of the letter.\n")).repeated(200));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path("letter.pdf"));
+        window->print_document(printer);
+        QByteArray pdf = content_of(path("letter.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page>") >= 2);
+
+        window->editor()->clear();
+        printer.setOutputFileName(path("empty.pdf"));
+        window->print_document(printer);
+        QVERIFY(content_of(path("empty.pdf")).startsWith("%PDF"));
+    }
+
+    void about_box_greets_only_at_the_first_activation() {
+        window->set_greeting(true);
+        int shown = 0;
+        auto close_modal = [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (modal->windowTitle() == QStringLiteral("About KX-TRUX v2.0")) ++shown;
+                modal->close();
+            }
+        };
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, close_modal);
+        timer.start(20);
+        window->show();
+        window->activateWindow();
+        QTRY_COMPARE(shown, 1);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(window.get(), &activate);
+        QTest::qWait(100);
+        QCOMPARE(shown, 1);
+        window->About1Click();
+        QCOMPARE(shown, 2);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,139 @@
+// The Tools dialogs headless: what they show and how they report.
+#include "file_chooser.h"
+#include "info_dialog.h"
+#include "job_dialog.h"
+#include "password_dialog.h"
+#include "tool_flow_state.h"
+
+#include "support/temp_folder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+class ToolDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void password_box_takes_at_most_40_characters() {
+        ToolFlowState state;
+        TPassDLG dialog(state);
+        QTest::keyClicks(dialog.Password, QString(41, QLatin1Char('x')));
+        QCOMPARE(dialog.Password->text().size(), 40);
+        QTest::keyClicks(dialog.EraseNumber, QStringLiteral("34"));
+        QCOMPARE(dialog.EraseNumber->text(), QStringLiteral("3"));
+    }
+
+    void hide_password_toggles_and_comes_back() {
+        ToolFlowState state;
+        state.hide_toggle = 'Y';
+        TPassDLG dialog(state);
+        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Normal);
+        QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
+        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Password);
+        QVERIFY(dialog.CheckBox1->isChecked());
+        QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
+        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Normal);
+        QVERIFY(!dialog.CheckBox1->isChecked());
+    }
+
+    void password_buttons_set_the_go_ahead() {
+        ToolFlowState state;
+        state.go_ahead = 'N';
+        TPassDLG ok(state);
+        ok.OKBtn->click();
+        QCOMPARE(state.go_ahead, 'Y');
+        TPassDLG cancel(state);
+        cancel.CancelBtn->click();
+        QCOMPARE(state.go_ahead, 'N');
+        TPassDLG decrypting(state);
+        decrypting.hide_erase_number();
+        decrypting.show();
+        QVERIFY(!decrypting.EraseNumber->isVisible());
+        QVERIFY(!decrypting.Label3->isVisible());
+        QVERIFY(!decrypting.Label4->isVisible());
+        QVERIFY(decrypting.Password->isVisible());
+        QCOMPARE(decrypting.Label2->text(), QStringLiteral("Password 7min to 38 max case sensitve"));
+    }
+
+    void chooser_lists_the_folder_and_reports_its_button() {
+        kx::test::TempFolder folder;
+        QString saved = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(folder.path()));
+        QDir().mkdir(QStringLiteral("sub"));
+        QFile(QStringLiteral("a.txt")).open(QIODevice::WriteOnly);
+        QFile(QStringLiteral("b.rtf")).open(QIODevice::WriteOnly);
+
+        ToolFlowState state;
+        TEMAD chooser(state);
+        QCOMPARE(chooser.Edit1->text(), QStringLiteral("*.txt"));
+        QCOMPARE(chooser.FileListBox1->count(), 1);
+        QCOMPARE(chooser.Button1->text(), QStringLiteral("&Encrypt it"));
+        chooser.FileListBox1->itemClicked(chooser.FileListBox1->item(0));
+        QCOMPARE(chooser.Edit1->text(), QStringLiteral("a.txt"));
+        chooser.change_folder(QStringLiteral("sub"));
+        QCOMPARE(QDir::currentPath(), QDir(QString::fromStdString(folder.path())).absoluteFilePath(QStringLiteral("sub")));
+        QCOMPARE(chooser.Edit1->text(), QStringLiteral("*.txt"));
+        chooser.Button1->click();
+        QCOMPARE(state.chooser_ok, 'Y');
+        TEMAD again(state);
+        again.Button2->click();
+        QCOMPARE(state.chooser_ok, 'N');
+        QVERIFY(TEMAD::drive_roots().startsWith(QStringLiteral("/")));
+        QDir::setCurrent(saved);
+    }
+
+    void job_dialog_runs_its_job_once_and_shows_close() {
+        TVornD dialog;
+        int runs = 0;
+        dialog.set_job([&](kx::JobView& view) {
+            ++runs;
+            view.show_output_name("letter.kx");
+            view.show_file_size(100);
+            for (std::uint64_t i = 1; i <= 50; ++i) view.show_progress({i, 100});
+            view.show_close_button();
+        });
+        dialog.show();
+        QTRY_VERIFY(dialog.Button2->isVisible());
+        dialog.do_it();
+        QCOMPARE(runs, 1);
+        QCOMPARE(dialog.Edit3->text(), QStringLiteral("letter.kx"));
+        QCOMPARE(dialog.Edit2->text(), QStringLiteral("100"));
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("50"));
+        QCOMPARE(dialog.Label5->text(), QStringLiteral("50"));
+        QCOMPARE(dialog.ProgressBar1->value(), 50);
+        QVERIFY(!dialog.Panel1->isVisible());
+    }
+
+    void job_dialog_shows_access_denied() {
+        TVornD dialog;
+        dialog.set_job([](kx::JobView& view) { view.show_access_denied(); });
+        dialog.show();
+        QTRY_VERIFY(dialog.Panel1->isVisible());
+        QCOMPARE(dialog.Panel1->text(), QStringLiteral("ACCESS DENIED!!!!"));
+        QVERIFY(!dialog.Button2->isVisible());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("E-mail Encypt Infomation 400,000 patterns"));
+    }
+
+    void information_dialog_shows_the_memo_and_its_cancel_stops() {
+        ToolFlowState state;
+        state.go_ahead = 'Y';
+        TDecInfo dialog(state);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Decryption informantion"));
+        dialog.show_info_text("This encrypted message has been set for UNLIMITED guesses from the sender.");
+        QCOMPARE(dialog.Memo1->toPlainText(),
+                 QStringLiteral("This encrypted message has been set for UNLIMITED guesses from the sender."));
+        dialog.Button1->click();
+        QCOMPARE(state.go_ahead, 'Y');
+        dialog.Button2->click();
+        QCOMPARE(state.go_ahead, 'N');
+    }
+};
+
+QTEST_MAIN(ToolDialogsTest)
+#include "tool_dialogs_test.moc"
