@@ -1,5 +1,6 @@
 #include "rtf_code_pages.h"
 
+#include "utf8.h"
 #include "windows1252.h"
 
 #include <array>
@@ -230,11 +231,7 @@ constexpr SingleByteCodePage single_byte_pages[] = {
 
 HighHalf make_windows1252() {
     HighHalf high{};
-    for (int b = 0x80; b <= 0xFF; ++b) {
-        std::string utf8 = from_windows1252(std::string(1, static_cast<char>(b)));
-        std::size_t pos = 0;
-        high[b - 0x80] = static_cast<char16_t>(next_code_point(utf8, pos));
-    }
+    for (int b = 0x80; b <= 0xFF; ++b) high[b - 0x80] = static_cast<char16_t>(windows1252_char(static_cast<unsigned char>(b)));
     return high;
 }
 
@@ -263,72 +260,10 @@ const char* double_byte_name(int code_page) {
 
 }  // namespace
 
-void append_utf8(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 char32_t next_code_point(std::string_view text, std::size_t& pos) {
-    auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    std::uint8_t lead = byte(pos);
-    char32_t cp;
-    std::size_t length;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        cp = lead & 0x1F;
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        cp = lead & 0x0F;
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        cp = lead & 0x07;
-        length = 4;
-    } else {
-        ++pos;
-        return 0xFFFD;
-    }
-    if (pos + length > text.size()) {
-        ++pos;
-        return 0xFFFD;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) {
-            ++pos;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (byte(pos + i) & 0x3F);
-    }
-    if ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return 0xFFFD;
-    }
-    pos += length;
-    return cp;
-}
-
-std::optional<unsigned char> windows1252_byte(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
-    const HighHalf& high = windows1252_high();
-    for (std::size_t i = 0; i < 32; ++i)
-        if (high[i] == cp && cp != 0xFFFD) return static_cast<unsigned char>(0x80 + i);
-    return std::nullopt;
+    if (auto cp = decode_utf8(text, pos)) return *cp;
+    ++pos;
+    return 0xFFFD;
 }
 
 int code_page_of_charset(int charset) {

@@ -7,15 +7,9 @@
 
 namespace kx::rtf {
 
-// Appends the code point `cp` to `out` in UTF-8.
-void append_utf8(std::string& out, char32_t cp);
-
 // Reads the code point at `pos` of UTF-8 text and moves past it; a byte
 // that starts no well-formed sequence reads as U+FFFD and is passed alone.
 char32_t next_code_point(std::string_view text, std::size_t& pos);
-
-// The Windows-1252 byte of a character, if it has one.
-std::optional<unsigned char> windows1252_byte(char32_t cp);
 
 // The Windows code page of an RTF \fcharset number; 0 for ANSI, default and
 // unknown character sets, which take the document's code page.

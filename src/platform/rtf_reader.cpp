@@ -1,6 +1,7 @@
 #include "rtf_reader.h"
 
 #include "rtf_code_pages.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -442,7 +443,7 @@ void Reader::text_byte(unsigned char byte) {
 void Reader::code_point(char32_t cp) {
     flush_pending();
     std::string utf8;
-    rtf::append_utf8(utf8, cp);
+    append_utf8(utf8, cp);
     append_utf8_text(utf8);
 }
 

@@ -1,6 +1,7 @@
 #include "rtf_writer.h"
 
 #include "rtf_code_pages.h"
+#include "windows1252.h"
 
 #include <cstdint>
 #include <map>
@@ -24,7 +25,7 @@ void append_hex_byte(std::string& out, unsigned char byte) {
 void append_unicode_unit(std::string& out, char16_t unit, char32_t cp) {
     out += "\\u";
     append_number(out, static_cast<std::int16_t>(unit));
-    if (auto byte = rtf::windows1252_byte(cp); byte && *byte >= 0x80)
+    if (auto byte = windows1252_byte(cp); byte && *byte >= 0x80)
         append_hex_byte(out, *byte);
     else
         out += '?';

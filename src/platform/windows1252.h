@@ -18,6 +18,12 @@ inline const std::string no_windows1252_byte_text =
 // unassigned become U+FFFD.
 std::string from_windows1252(const std::string& bytes);
 
+// The Windows-1252 byte of a character, if it has one.
+std::optional<unsigned char> windows1252_byte(char32_t cp);
+
+// The character of a Windows-1252 byte; U+FFFD for the five unassigned ones.
+char32_t windows1252_char(unsigned char byte);
+
 // Whether `text` is well-formed UTF-8.
 bool is_valid_utf8(const std::string& text);
 

@@ -1,4 +1,5 @@
 #include "platform/error_report.h"
+#include "platform/utf8.h"
 #include "platform/windows1252.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,47 @@ TEST(ApplicationErrorText, AppendsAFullStopAfterLettersOnly) {
     EXPECT_EQ(application_error_text("done."), "done.");
     EXPECT_EQ(application_error_text("really!"), "really!");
     EXPECT_EQ(application_error_text(""), "");
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST(Utf8, DecodesEachLengthAndRefusesMalformedSequencesInPlace) {
+    struct Case {
+        std::string bytes;
+        std::optional<char32_t> code_point;
+    };
+    const Case cases[] = {
+        {"A", U'A'},
+        {"\xC3\xA9", U'\u00E9'},
+        {"\xE2\x82\xAC", U'\u20AC'},
+        {"\xF0\x9F\x98\x80", U'\U0001F600'},
+        {"\xC0\x80", std::nullopt},          // overlong NUL
+        {"\xE0\x80\xAF", std::nullopt},      // overlong '/'
+        {"\xED\xA0\x80", std::nullopt},      // a surrogate
+        {"\xF4\x90\x80\x80", std::nullopt},  // past U+10FFFF
+        {"\xE2\x82", std::nullopt},          // cut short
+        {"\x80", std::nullopt},              // a continuation byte alone
+        {"\xC3" "A", std::nullopt},          // a lead byte without its continuation
+    };
+    for (const Case& c : cases) {
+        std::size_t pos = 0;
+        EXPECT_EQ(decode_utf8(c.bytes, pos), c.code_point) << c.bytes;
+        EXPECT_EQ(pos, c.code_point ? c.bytes.size() : 0u) << c.bytes;
+    }
+}
+
+TEST(Utf8, AppendWritesEveryLengthAndReplacesWhatIsNoCharacter) {
+    std::string out;
+    for (char32_t cp : {U'A', U'\u00E9', U'\u20AC', U'\U0001F600'}) append_utf8(out, cp);
+    EXPECT_EQ(out, "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    out.clear();
+    append_utf8(out, 0xD800);
+    append_utf8(out, 0x110000);
+    EXPECT_EQ(out, "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 }  // namespace
