@@ -14,7 +14,14 @@
 namespace {
 
 // The two scratch files of one command, in a private folder that goes with them.
+// Made, they become the picked input and output of the flow's state.
 struct ScratchFiles {
+    explicit ScratchFiles(ToolFlowState& state) {
+        state.picked_input_path = input;
+        state.picked_output_path = output;
+        state.picked_input_name = screen_text::scratch_input_name;
+    }
+
     kx::ScratchFolder folder;
     QString input = QString::fromStdString(folder.file(screen_text::scratch_input_name.toStdString()));
     QString output = QString::fromStdString(folder.file(screen_text::scratch_output_name.toStdString()));
@@ -63,10 +70,7 @@ void ScreenFlows::encrypt(bool compact) {
     if (!phrase) return;
 
     reporting_errors([&] {
-        ScratchFiles scratch;
-        state_.picked_input_path = scratch.input;
-        state_.picked_output_path = scratch.output;
-        state_.picked_input_name = screen_text::scratch_input_name;
+        ScratchFiles scratch(state_);
 
         // E-mail encrypt carries the formatting inside the message; Compact the bare text.
         editor_.set_editor_mode(compact ? EditorMode::plain_text : EditorMode::rich_text);
@@ -95,6 +99,15 @@ void ScreenFlows::encrypt(bool compact) {
     });
 }
 
+// The text on the screen as it stands, without formatting: the message a
+// decryption or analysis reads. The editor is back in rich-text mode after.
+void ScreenFlows::write_screen_text(const QString& path) {
+    editor_.set_editor_mode(EditorMode::plain_text);
+    editor_.save_editor(path, EditorMode::plain_text);
+    editor_.clear_modified();
+    editor_.set_editor_mode(EditorMode::rich_text);
+}
+
 void ScreenFlows::Decrypt2Click() {
     state_.hide_toggle = 'Y';
     bool load_result = true;
@@ -110,16 +123,10 @@ void ScreenFlows::Decrypt2Click() {
     if (!phrase) return;
 
     reporting_errors([&] {
-        ScratchFiles scratch;
-        state_.picked_input_path = scratch.input;
-        state_.picked_output_path = scratch.output;
-        state_.picked_input_name = screen_text::scratch_input_name;
+        ScratchFiles scratch(state_);
 
-        editor_.set_editor_mode(EditorMode::plain_text);
-        editor_.save_editor(scratch.input, EditorMode::plain_text);
+        write_screen_text(scratch.input);
         kx::ByteReader(scratch.input.toStdString()).close();
-        editor_.clear_modified();
-        editor_.set_editor_mode(EditorMode::rich_text);
 
         dialogs_.show_information(state_, [&](kx::InfoView& view) {
             kx::get_info(exam_, engine_, view, window_, scratch.input.toStdString());
@@ -162,15 +169,9 @@ void ScreenFlows::Decrypt2Click() {
 
 void ScreenFlows::Analize1Click() {
     reporting_errors([&] {
-        ScratchFiles scratch;
-        state_.picked_input_path = scratch.input;
-        state_.picked_output_path = scratch.output;
-        state_.picked_input_name = screen_text::scratch_input_name;
+        ScratchFiles scratch(state_);
 
-        editor_.set_editor_mode(EditorMode::plain_text);
-        editor_.save_editor(scratch.input, EditorMode::plain_text);
-        editor_.clear_modified();
-        editor_.set_editor_mode(EditorMode::rich_text);
+        write_screen_text(scratch.input);
 
         engine_.request.mode = 'A';
         engine_.request.input_path = scratch.input.toStdString();

@@ -34,6 +34,7 @@ public:
 
 private:
     void encrypt(bool compact);
+    void write_screen_text(const QString& path);
     // Runs `command` and reports the errors that end it in the application's error box.
     template <typename Command>
     void reporting_errors(Command command);
