@@ -7,10 +7,17 @@
 #include <QFileInfo>
 #include <QTextEdit>
 
+// Loading or clearing the editor changes the document with its signals
+// blocked, so the window's "modified" mark is cleared here as well.
+void TLogoAppForm::clear_modified() {
+    RichEdit1->document()->setModified(false);
+    setWindowModified(false);
+}
+
 void TLogoAppForm::new_document() {
     document_name_ = app_text::untitled;
     RichEdit1->clear();
-    RichEdit1->document()->setModified(false);
+    clear_modified();
     set_caption(app_text::caption + QStringLiteral(" - [") + app_text::untitled + QStringLiteral("]"));
 }
 
@@ -45,7 +52,7 @@ void TLogoAppForm::FileOpen() {
     }
     document_name_ = *path;
     RichEdit1->setFocus();
-    RichEdit1->document()->setModified(false);
+    clear_modified();
     RichEdit1->setReadOnly(false);
     set_caption_for(*path);
 }
@@ -66,7 +73,7 @@ void TLogoAppForm::FileSave() {
         return;
     }
     if (!write_document(document_name_, mode_)) return;
-    RichEdit1->document()->setModified(false);
+    clear_modified();
     set_caption_for(document_name_);
 }
 
@@ -77,7 +84,7 @@ void TLogoAppForm::FileSaveAs() {
         return;
     if (!write_document(*path, mode_)) return;
     document_name_ = *path;
-    RichEdit1->document()->setModified(false);
+    clear_modified();
     set_caption_for(*path);
 }
 
@@ -109,7 +116,7 @@ void TLogoAppForm::EncryptionSave1Click() {
         return;
     }
     if (!write_plain_text(document_name_)) return;
-    RichEdit1->document()->setModified(false);
+    clear_modified();
 }
 
 void TLogoAppForm::EncryptionSaveAs1Click() {
@@ -119,6 +126,6 @@ void TLogoAppForm::EncryptionSaveAs1Click() {
         return;
     if (!write_plain_text(*path)) return;
     document_name_ = *path;
-    RichEdit1->document()->setModified(false);
+    clear_modified();
     set_caption_for(*path);
 }

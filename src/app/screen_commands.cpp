@@ -19,8 +19,6 @@ void TLogoAppForm::load_editor(const QString& path, EditorMode mode) {
     RichEdit1->setReadOnly(false);
 }
 
-void TLogoAppForm::clear_modified() { RichEdit1->document()->setModified(false); }
-
 void TLogoAppForm::set_message_font(bool black_8pt) {
     QFont font = RichEdit1->document()->defaultFont();
     font.setFamily(QStringLiteral("MS Sans Serif"));
