@@ -53,14 +53,15 @@ std::optional<std::uint8_t> first_status(const Engine& engine, const Examination
 }
 
 // An examination that refuses the message says why in the memo; a message
-// found erased is deleted and the editor cleared.
+// found erased is deleted, and the editor cleared when it held the message.
 void check_examination(const Examination& exam, const fuzz::RecordingInfoView& view,
-                       const fuzz::RecordingWindow& window, const std::string& message) {
+                       const fuzz::RecordingWindow& window, const std::string& message, char letter) {
     if (exam.info_ok == 'N') fuzz::require(!view.texts.empty(), "a refused message got no memo text");
     if (exam.tries_left == 'E') {
         fuzz::require(exam.info_ok == 'N', "an erased message was let through");
         fuzz::require(!file_exists(message), "an erased message file was kept");
-        fuzz::require(window.editor_cleared == 1, "the editor was not cleared for an erased message");
+        fuzz::require(window.editor_cleared == (letter == ' ' ? 1 : 0),
+                      "the editor was cleared for a file, or kept an erased message");
     }
 }
 
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::Ending ending = fuzz::run_reader([&] { get_info(exam, engine, view, window, message); });
     if (ending == fuzz::Ending::finished) {
-        check_examination(exam, view, window, message);
+        check_examination(exam, view, window, message, letter);
         if (exam.info_ok == 'Y' && exam.tries_left != 'U') {
             const char before = exam.tries_left;
             ending = fuzz::run_reader([&] { wrong_phrase(exam, engine, view, window); });

@@ -91,7 +91,9 @@ void get_info(Examination& exam, Engine& engine, InfoView& view, MainWindowHooks
         delete_file(message_path);
         view.show_info_text(exam.info_text);
         exam.info_ok = 'N';
-        window.file_new();
+        // The editor is cleared only when it holds the message (a decryption
+        // on screen); a file decryption leaves the user's document alone.
+        if (window.command_letter() == ' ') window.file_new();
         return;
     }
 

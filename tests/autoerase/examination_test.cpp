@@ -111,14 +111,19 @@ TEST_F(ExaminationTest, CountdownToErasureAndRefusalOfEveryLaterCopy) {
         EXPECT_EQ(window.editor_cleared, 0);
         EXPECT_EQ(register_content().size(), 78u);
 
-        // A fresh copy is refused and deleted on examination.
-        copy_again("message");
-        examine(path);
-        EXPECT_EQ(exam.info_ok, 'N');
-        EXPECT_EQ(info.memo(), text::previously_erased);
-        EXPECT_FALSE(file_exists(path));
-        EXPECT_EQ(window.editor_cleared, 1);
-        window.editor_cleared = 0;
+        // A fresh copy is refused and deleted on examination; the editor is
+        // cleared only when the copy is the text on the screen.
+        for (char letter : {'D', ' '}) {
+            window.letter = letter;
+            copy_again("message");
+            examine(path);
+            EXPECT_EQ(exam.info_ok, 'N');
+            EXPECT_EQ(info.memo(), text::previously_erased);
+            EXPECT_FALSE(file_exists(path));
+            EXPECT_EQ(window.editor_cleared, letter == ' ' ? 1 : 0);
+            window.editor_cleared = 0;
+        }
+        window.letter = 'D';
     }
 }
 
