@@ -40,16 +40,17 @@ public:
     }
     void error(const QString& text) override { errors << text; }
 
-    std::deque<std::optional<QString>> open_answers, save_answers;
+    // The names the file dialogs answer with, in turn; none left is Cancel.
+    std::deque<QString> open_answers, save_answers;
     std::deque<Answer> confirm_answers;
     QStringList asked, errors;
 
 private:
-    static std::optional<QString> take(std::deque<std::optional<QString>>& answers) {
+    static std::optional<QString> take(std::deque<QString>& answers) {
         if (answers.empty()) return std::nullopt;
-        auto a = answers.front();
+        QString name = answers.front();
         answers.pop_front();
-        return a;
+        return name;
     }
 };
 
@@ -341,8 +342,11 @@ private slots:
 
     void the_auto_erase_clearing_never_asks() {
         window->editor()->setPlainText(QStringLiteral("message"));
+        QTest::keyClicks(window->editor(), "typed");
+        QVERIFY(window->isWindowModified());
         window->new_document();
         QVERIFY(dialogs->asked.isEmpty());
+        QVERIFY(!window->isWindowModified());
         QCOMPARE(window->editor()->toPlainText(), QString());
         QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - [Untitled]"));
     }
