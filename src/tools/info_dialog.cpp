@@ -22,7 +22,9 @@ TDecInfo::TDecInfo(ToolFlowState& state, QWidget* parent) : QDialog(parent), sta
 
 void TDecInfo::show_info_text(const std::string& text) { Memo1->setPlainText(QString::fromStdString(text)); }
 
-void TDecInfo::Button2Click() {
+void TDecInfo::Button2Click() { reject(); }
+
+void TDecInfo::reject() {
     state_.go_ahead = 'N';
-    reject();
+    QDialog::reject();
 }

@@ -21,6 +21,9 @@ public:
     QPlainTextEdit* Memo1;
     QPushButton* Button2;
 
+    // Cancel, Esc and the title bar's close all stop the decryption.
+    void reject() override;
+
 public slots:
     void Button2Click();
 

@@ -90,6 +90,7 @@ void TVornD::do_it() {
         failed_ = true;
         paint_progress();
         kx::show_application_error(this, QString::fromStdString(error.what()));
+        show_close_button();
         return;
     }
     paint_progress();
@@ -120,8 +121,10 @@ void TVornD::paint_progress() {
     if (steps_ > 0) {
         Edit1->setText(QString::number(last_step_.count));
         Label5->setText(QString::fromStdString(last_step_.percent_text()));
-        std::uint64_t value = file_size_ > INT_MAX ? steps_ * INT_MAX / file_size_ : steps_;
-        ProgressBar1->setValue(static_cast<int>(std::min<std::uint64_t>(value, ProgressBar1->maximum())));
+        // In floating point: steps times the bar's range overflows 64 bits on huge files.
+        double value = file_size_ > INT_MAX ? static_cast<double>(steps_) * INT_MAX / static_cast<double>(file_size_)
+                                            : static_cast<double>(steps_);
+        ProgressBar1->setValue(static_cast<int>(std::min<double>(value, ProgressBar1->maximum())));
     }
     since_paint_.restart();
     // Keeps the window painted while the job holds the user-interface thread.

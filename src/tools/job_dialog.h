@@ -22,8 +22,9 @@ public:
 
     // The job `do_it` runs (once, after the dialog is first shown).
     void set_job(std::function<void(kx::JobView&)> job) { job_ = std::move(job); }
-    // Whether the job ended with an error (reported in the application's error box).
-    bool failed() const { return failed_; }
+    // Whether the job ran to its end, without an error (errors are reported
+    // in the application's error box).
+    bool finished() const { return started_ && !failed_; }
 
     // kx::JobView
     void show_file_size(std::uint64_t file_size) override;

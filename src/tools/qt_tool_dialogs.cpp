@@ -46,7 +46,7 @@ bool QtToolDialogs::run_job(const JobDialogTexts& texts, const std::function<voi
     if (prepare) prepare(dialog);
     dialog.set_job(job);
     dialog.exec();
-    return !dialog.failed();
+    return dialog.finished();
 }
 
 void QtToolDialogs::warning(const QString& text) { QMessageBox::warning(parent_, QStringLiteral("Warning"), text); }

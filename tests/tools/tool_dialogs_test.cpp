@@ -5,15 +5,21 @@
 #include "password_dialog.h"
 #include "tool_flow_state.h"
 
+#include "platform/error_report.h"
+#include "platform/io_error.h"
 #include "support/temp_folder.h"
+
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 class ToolDialogsTest : public QObject {
@@ -132,6 +138,38 @@ private slots:
         QCOMPARE(state.go_ahead, 'Y');
         dialog.Button2->click();
         QCOMPARE(state.go_ahead, 'N');
+    }
+
+    void information_dialog_closed_by_escape_stops_too() {
+        ToolFlowState state;
+        state.go_ahead = 'Y';
+        TDecInfo dialog(state);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(state.go_ahead, 'N');
+    }
+
+    void job_dialog_that_fails_reports_the_error_and_offers_close() {
+        QVERIFY(!TVornD().finished());  // a job that never ran did not finish
+
+        TVornD dialog;
+        dialog.set_job([](kx::JobView& view) {
+            view.show_file_size(10);
+            throw kx::IoError(kx::io_code::disk_full);
+        });
+        QString reported;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                reported = box->text();
+                box->accept();
+            }
+        });
+        answer.start(10);
+        dialog.show();
+        QTRY_VERIFY(dialog.Button2->isVisible());
+        QVERIFY(!dialog.finished());
+        QCOMPARE(reported.toStdString(), kx::application_error_text(kx::io_error_text(kx::io_code::disk_full)));
     }
 };
 
