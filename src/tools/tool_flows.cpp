@@ -110,7 +110,7 @@ void ToolFlows::TypeEncrypt(const QString& password_title, const QString& choose
         if (engine_.phrase_ok == 'N' && exam_.tries_left != 'U' && state_.go_ahead != 'N') {
             dialogs_.show_information(state_, [&](kx::InfoView& view) { kx::wrong_phrase(exam_, engine_, view, window_); });
         }
-    } catch (const kx::IoError& error) {
+    } catch (const std::exception& error) {
         dialogs_.error(QString::fromStdString(error.what()));
     }
 }
@@ -132,7 +132,7 @@ void ToolFlows::Erase1Click() {
         try {
             kx::secure_erase(state_.picked_input_path.toStdString());
             dialogs_.information(state_.picked_input_name + tool_text::erased);
-        } catch (const kx::IoError& error) {
+        } catch (const std::exception& error) {
             dialogs_.error(QString::fromStdString(error.what()));
         }
     }
