@@ -43,10 +43,10 @@ template <typename Command>
 void ScreenFlows::reporting_errors(Command command) {
     try {
         command();
-    } catch (const kx::IoError& error) {
+    } catch (const std::exception& error) {
+        // Input/output and document errors carry their texts; nothing else
+        // may unwind through Qt's event handling.
         dialogs_.error(QString::fromStdString(error.what()));
-    } catch (const DocumentError& error) {
-        dialogs_.error(error.text());
     }
 }
 
@@ -72,12 +72,12 @@ void ScreenFlows::encrypt(bool compact) {
     reporting_errors([&] {
         ScratchFiles scratch(state_);
 
-        // E-mail encrypt carries the formatting inside the message; Compact the bare text.
-        editor_.set_editor_mode(compact ? EditorMode::plain_text : EditorMode::rich_text);
+        // E-mail encrypt carries the formatting inside the message; Compact
+        // the bare text. The editor's mode and modified mark change only when
+        // the message replaces the text: a refused job leaves the document
+        // as it was, to be saved with its formatting or asked about on exit.
         editor_.save_editor(scratch.input, compact ? EditorMode::plain_text : EditorMode::rich_text);
-        editor_.clear_modified();
         const EditorMode load_mode = compact ? EditorMode::rich_text : EditorMode::plain_text;
-        editor_.set_editor_mode(load_mode);
 
         engine_.request.mode = 'E';
         engine_.request.input_path = scratch.input.toStdString();
@@ -91,6 +91,7 @@ void ScreenFlows::encrypt(bool compact) {
         // A refused job wrote no message: the editor keeps its text.
         if (finished && kx::file_exists(scratch.output.toStdString())) {
             editor_.set_message_font(!compact);
+            editor_.set_editor_mode(load_mode);
             editor_.load_editor(scratch.output, load_mode);
             editor_.focus_editor();
             editor_.clear_modified();
@@ -100,11 +101,10 @@ void ScreenFlows::encrypt(bool compact) {
 }
 
 // The text on the screen as it stands, without formatting: the message a
-// decryption or analysis reads. The editor is back in rich-text mode after.
+// decryption or analysis reads. The editor is in rich-text mode after. The
+// modified mark stays: the text itself has not been saved anywhere.
 void ScreenFlows::write_screen_text(const QString& path) {
-    editor_.set_editor_mode(EditorMode::plain_text);
     editor_.save_editor(path, EditorMode::plain_text);
-    editor_.clear_modified();
     editor_.set_editor_mode(EditorMode::rich_text);
 }
 

@@ -332,6 +332,22 @@ private slots:
         QVERIFY(window->editor_mode() == EditorMode::rich_text);
     }
 
+    void a_refused_encryption_leaves_the_document_as_it_was() {
+        // Compact encryption takes bare text, and "é" is no e-mail text.
+        type_letter();
+        editor()->insertPlainText(QStringLiteral(" Caf\u00e9."));
+        const QString letter = editor()->toPlainText();
+        QVERIFY(editor()->document()->isModified());
+        encrypt_on_screen(true);
+        QVERIFY(tools->said("job says:"));
+        QCOMPARE(editor()->toPlainText(), letter);
+        QVERIFY(editor()->document()->isModified());  // still asked about on exit
+        QVERIFY(window->editor_mode() == EditorMode::rich_text);  // saved with its formatting
+
+        window->Analize1Click();
+        QVERIFY(editor()->document()->isModified());
+    }
+
     void text_that_is_no_message_is_refused_and_kept() {
         QTest::keyClicks(editor(), "just an ordinary note");
         decrypt_on_screen(phrase);
