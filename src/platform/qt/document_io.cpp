@@ -1,8 +1,8 @@
 #include "document_io.h"
 
-
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
+#include "platform/replacing_writer.h"
 #include "rich_text_adapter.h"
 #include "platform/rich_document.h"
 #include "platform/rtf_writer.h"
@@ -53,20 +53,23 @@ void load_document_file(QTextDocument& document, const QString& path, EditorMode
     } else {
         document.setPlainText(QString::fromStdString(kx::document_from_plain_text(bytes).text()));
     }
+    // Undo must not bring the document that was there before back under the new name.
+    document.clearUndoRedoStacks();
 }
 
 void save_document_file(const QTextDocument& document, const QString& path, EditorMode mode) {
     const std::string bytes =
         mode == EditorMode::rich_text ? kx::write_rtf(rich_document_of(document)) : plain_text_of(document);
-    std::unique_ptr<kx::ByteWriter> writer;
+    // A save that fails half-way leaves the file as it was.
+    std::unique_ptr<kx::ReplacingWriter> writer;
     try {
-        writer = std::make_unique<kx::ByteWriter>(path.toStdString());
+        writer = std::make_unique<kx::ReplacingWriter>(path.toStdString());
     } catch (const kx::IoError&) {
         throw DocumentError(cannot_create.arg(path));
     }
     try {
         writer->write(bytes);
-        writer->close();
+        writer->commit();
     } catch (const kx::IoError&) {
         throw DocumentError(failed_to_save);
     }
