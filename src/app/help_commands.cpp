@@ -6,29 +6,30 @@
 #include "help_window.h"
 #include "tips_dialog.h"
 
+#include <QApplication>
 
 void TLogoAppForm::open_help_context(int context) {
+    // F1 in a modal dialog: the dialog blocks every window but its own, so
+    // the topic opens in a help window of the dialog's, gone with it.
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        auto* help = new HelpWindow(dialog);
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        help->show_context(context);
+        return;
+    }
     help_window().show_context(context);
-    help_window().show();
-    help_window().raise();
 }
 
 void TLogoAppForm::HelpContents() {
     help_window().show_contents();
-    help_window().show();
-    help_window().raise();
 }
 
 void TLogoAppForm::HelpSearch() {
     help_window().show_search();
-    help_window().show();
-    help_window().raise();
 }
 
 void TLogoAppForm::HelpHowToUse() {
     help_window().show_how_to_use();
-    help_window().show();
-    help_window().raise();
 }
 
 void TLogoAppForm::Tips1Click() {

@@ -35,6 +35,17 @@ constexpr int toolbar_context = 15;
 constexpr int font_boxes_context = 14;
 const char* const help_context_property = "helpContext";
 
+bool is_f1(const QEvent* event) {
+    return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_F1;
+}
+
+// The help context of a control: its own, else its nearest parent's; 0 for none.
+int help_context_of(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (int context = widget->property(help_context_property).toInt(); context != 0) return context;
+    return 0;
+}
+
 // One item of a menu: its caption as stored ('&' marks the access key, "-"
 // a separator), shortcut, help context, hint and command.
 struct MenuItem {
@@ -79,6 +90,8 @@ TLogoAppForm::TLogoAppForm(kx::Random& random, QWidget* parent)
     document_name_ = app_text::untitled;
     set_caption(app_text::caption);
     connect(RichEdit1->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+    // F1 in the Tools dialogs, which the window's own key handling never sees.
+    qApp->installEventFilter(this);
 }
 
 TLogoAppForm::~TLogoAppForm() = default;
@@ -337,23 +350,29 @@ bool TLogoAppForm::event(QEvent* event) {
         // After the activation has been handled, so the box opens over a shown window.
         QMetaObject::invokeMethod(this, &TLogoAppForm::About1Click, Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    if (is_f1(event)) {
         QWidget* widget = QApplication::widgetAt(QCursor::pos());
         if (!widget || !isAncestorOf(widget)) widget = focusWidget();
-        for (; widget; widget = widget->parentWidget()) {
-            int context = widget->property(help_context_property).toInt();
-            if (context != 0) {
-                open_help_context(context);
-                return true;
-            }
+        if (int context = help_context_of(widget); context != 0) {
+            open_help_context(context);
+            return true;
         }
     }
     return QMainWindow::event(event);
 }
 
-// F1 on a highlighted menu item opens its help topic.
+// F1 on a highlighted menu item, or on a control of a modal dialog, opens
+// its help topic.
 bool TLogoAppForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    if (is_f1(event)) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && widget && widget->window() == dialog) {
+            if (int context = help_context_of(widget); context != 0) {
+                open_help_context(context);
+                return true;
+            }
+        }
         if (auto* menu = qobject_cast<QMenu*>(watched)) {
             QAction* active = menu->activeAction();
             int context = active ? active->property(help_context_property).toInt()

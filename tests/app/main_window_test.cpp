@@ -1,7 +1,9 @@
 // The main window headless: its command table, the document commands with
 // answered dialogs, formatting, printing to a PDF file and the greeting.
 #include "app_texts.h"
+#include "help_window.h"
 #include "main_window.h"
+#include "password_dialog.h"
 
 #include "engine/random.h"
 #include "support/temp_folder.h"
@@ -14,6 +16,8 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QLineEdit>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -272,6 +276,29 @@ private slots:
         QByteArray saved = content_of(path("notes.txt"));
         QVERIFY(saved.startsWith("{\\rtf1"));
         QVERIFY(saved.contains("second \\{line\\}"));
+    }
+
+    void f1_in_a_modal_dialog_opens_its_topic_in_a_window_the_dialog_does_not_block() {
+        ToolFlowState state;
+        TPassDLG dialog(state, window.get());
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+        QTest::keyClick(dialog.Password, Qt::Key_F1);
+        auto* help = dialog.findChild<HelpWindow*>();
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->browser()->source().toString().endsWith(HelpWindow::page_for_context(35)));
+    }
+
+    void undo_after_opening_never_brings_the_previous_document_back() {
+        QTest::keyClicks(window->editor(), "the document before");
+        window->editor()->document()->setModified(false);
+        write(path("letter.rtf"), "{\\rtf1 \\b opened\\b0}");
+        dialogs->open_answers.push_back(path("letter.rtf"));
+        window->FileOpen();
+        window->Undo1Click();
+        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("opened"));
     }
 
     void plain_text_mode_saves_and_loads_bare_text() {
