@@ -7,19 +7,18 @@
 #include "engine/candidate_search_paths.h"
 #include "engine/engine.h"
 #include "engine/job_driver.h"
-#include "engine/job_view.h"
 #include "engine/message_format.h"
 #include "engine/random.h"
 #include "platform/file_ops.h"
+#include "platform/scratch_folder.h"
+#include "silent_view.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <iterator>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -166,43 +165,12 @@ KX_SEARCH_BENCHMARKS(BM_SearchEmailCode2)->Unit(benchmark::kMillisecond);
 // ---------------------------------------------------------------------------
 // (b) Whole encryption jobs.
 
-class SilentView : public kx::JobView {
-public:
-    void show_file_size(std::uint64_t) override {}
-    void show_output_name(const std::string&) override {}
-    void show_progress(const kx::ProgressStep&) override {}
-    void show_close_button() override {}
-    void show_access_denied() override {}
-    void show_message(kx::BoxKind, const std::string&) override {}
-};
-
-// A folder under the system's temporary folder, removed with its files.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kx-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
 void run_encryption_jobs(benchmark::State& state, char mode, const std::string& plaintext) {
-    ScratchFolder folder;
+    kx::ScratchFolder folder;
     kx::write_file(folder.file("plain"), plaintext);
     kx::Random random;
     kx::Engine engine{random};
-    SilentView view;
+    kx::bench::SilentView view;
     engine.request.mode = mode;
     engine.request.input_path = folder.file("plain");
     engine.request.output_path = folder.file("message");

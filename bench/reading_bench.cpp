@@ -5,6 +5,8 @@
 #include "engine/job_driver.h"
 #include "engine/message_format.h"
 #include "platform/file_ops.h"
+#include "platform/scratch_folder.h"
+#include "silent_view.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -12,16 +14,6 @@
 #include <random>
 
 namespace {
-
-class NullView : public kx::JobView {
-public:
-    void show_file_size(std::uint64_t) override {}
-    void show_output_name(const std::string&) override {}
-    void show_progress(const kx::ProgressStep&) override {}
-    void show_close_button() override {}
-    void show_access_denied() override {}
-    void show_message(kx::BoxKind, const std::string&) override {}
-};
 
 const std::string phrase = "benchmark phrase";
 
@@ -34,16 +26,17 @@ struct Files {
 // A real message header followed by `patterns` random body patterns: the
 // phrase passes the check, and the body costs what a real one costs.
 const Files& four_megabyte_message() {
+    // Removed with its files when the program ends.
+    static const kx::ScratchFolder scratch;
     static const Files files = [] {
         Files f;
-        f.folder = (std::filesystem::temp_directory_path() / "kx-reading-bench").string();
-        std::filesystem::create_directories(f.folder);
+        f.folder = scratch.path();
         f.message = f.folder + "/message";
         f.output = f.folder + "/plain";
 
         kx::Random random;
         kx::Engine engine{random};
-        NullView view;
+        kx::bench::SilentView view;
         kx::write_file(f.folder + "/empty", "");
         engine.request = {'M', f.folder + "/empty", f.message, phrase, 'U', "message"};
         kx::run_job(engine, view);
@@ -75,7 +68,7 @@ void run_reading_job(benchmark::State& state, char mode) {
     kx::Random random;
     kx::Engine engine{random};
     kx::ReadingJobs jobs;
-    NullView view;
+    kx::bench::SilentView view;
     for (auto _ : state) {
         engine.request = {mode, files.message, files.output, phrase, 'U', "plain"};
         kx::run_job(engine, view, &jobs);
