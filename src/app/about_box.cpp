@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 
 #include "app/icons.h"
+#include "app/ok_button_row.h"
 #include "app/svg_picture.h"
 
 #include <QFrame>
@@ -57,14 +58,7 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent), ok_button_(new QPushB
     panel_layout->addWidget(system_line, 2, 0, 1, 3);
     panel_layout->setColumnStretch(2, 1);
 
-    ok_button_->setDefault(true);
-    ok_button_->setMinimumWidth(75);
-    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* button_row = new QHBoxLayout;
-    button_row->addStretch();
-    button_row->addWidget(ok_button_);
-    button_row->addStretch();
+    QHBoxLayout* button_row = ok_button_row(this, ok_button_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -1,6 +1,7 @@
 #include "app/help_panels.h"
 
 #include "app/icons.h"
+#include "app/ok_button_row.h"
 #include "app/svg_picture.h"
 
 #include <QFont>
@@ -53,13 +54,7 @@ HelpPanel::HelpPanel(const QString& caption, const QStringList& lines, QWidget* 
     panel_layout->addStretch();
     set_panel_height(default_panel_height);
 
-    ok_button_->setDefault(true);
-    ok_button_->setMinimumWidth(75);
-    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
-    auto* button_row = new QHBoxLayout;
-    button_row->addStretch();
-    button_row->addWidget(ok_button_);
-    button_row->addStretch();
+    QHBoxLayout* button_row = ok_button_row(this, ok_button_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
