@@ -9,6 +9,8 @@
 #include "screen_flows.h"
 #include "tool_flows.h"
 
+#include "platform/qt/help_context.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -33,7 +35,6 @@ namespace {
 constexpr int status_bar_context = 19;
 constexpr int toolbar_context = 15;
 constexpr int font_boxes_context = 14;
-const char* const help_context_property = "helpContext";
 
 bool is_f1(const QEvent* event) {
     return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_F1;

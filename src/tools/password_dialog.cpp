@@ -2,17 +2,13 @@
 
 #include "tool_flow_state.h"
 
+#include "platform/qt/help_context.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-const char* const help_context_property = "helpContext";
-
-}  // namespace
 
 TPassDLG::TPassDLG(ToolFlowState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setWindowTitle(QStringLiteral("Password E-mail Encrypt 400,000"));
