@@ -38,7 +38,7 @@ const Files& four_megabyte_message() {
         kx::Engine engine{random};
         kx::bench::SilentView view;
         kx::write_file(f.folder + "/empty", "");
-        engine.request = {'M', f.folder + "/empty", f.message, phrase, 'U', "message"};
+        engine.request = {'M', f.folder + "/empty", f.message, phrase, 'U', "message", {}};
         kx::run_job(engine, view);
         std::string message = kx::read_file(f.message);
         message.resize(kx::format::maximum_body_offset);
@@ -70,7 +70,7 @@ void run_reading_job(benchmark::State& state, char mode) {
     kx::ReadingJobs jobs;
     kx::bench::SilentView view;
     for (auto _ : state) {
-        engine.request = {mode, files.message, files.output, phrase, 'U', "plain"};
+        engine.request = {mode, files.message, files.output, phrase, 'U', "plain", {}};
         kx::run_job(engine, view, &jobs);
         if (engine.phrase_ok != 'Y') state.SkipWithError("the job did not run");
     }

@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "job_driver.h"
+#include "job_input.h"
 #include "message_format.h"
 #include "pattern_encoder.h"
 #include "recognition.h"
@@ -29,7 +30,7 @@ void prepare_encryption(Engine& engine, char mode, std::string& phrase) {
     start_block(engine);
 
     engine.output = std::make_unique<ByteWriter>(engine.request.output_path);
-    engine.input = std::make_unique<ByteReader>(engine.request.input_path);
+    engine.input = open_input(engine.request);
     if (engine.email_format != 'Y') engine.bands.build(engine.pattern_count);
 
     if (mode == 'M') {

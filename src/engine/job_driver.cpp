@@ -2,7 +2,9 @@
 
 #include "encryption.h"
 #include "engine.h"
+#include "job_input.h"
 #include "message_format.h"
+#include "phrase_rules.h"
 
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
@@ -17,7 +19,7 @@ namespace {
 bool take_input_size(Engine& engine, JobView& view) {
     std::unique_ptr<ByteReader> reader;
     try {
-        reader = std::make_unique<ByteReader>(engine.request.input_path);
+        reader = open_input(engine.request);
     } catch (const IoError&) {
         view.show_message(BoxKind::warning, job_text::file_in_use);
         return false;
@@ -31,20 +33,12 @@ bool take_input_size(Engine& engine, JobView& view) {
     return true;
 }
 
-bool printable_ascii(const std::string& phrase) {
-    for (char ch : phrase) {
-        auto byte = static_cast<unsigned char>(ch);
-        if (byte < 32 || byte > 126) return false;
-    }
-    return true;
-}
-
 // Bytes 0 and 8..126 are text; 1..7 and 127..255 are not.
-bool is_text_file(const std::string& path) {
-    ByteReader reader(path);
+bool is_text_file(const JobRequest& request) {
+    auto reader = open_input(request);
     std::uint8_t chunk[64 * 1024];
     for (;;) {
-        std::size_t got = reader.read_some(chunk, sizeof chunk);
+        std::size_t got = reader->read_some(chunk, sizeof chunk);
         if (got == 0) return true;
         for (std::size_t i = 0; i < got; ++i) {
             std::uint8_t byte = chunk[i];
@@ -66,11 +60,11 @@ bool request_passes_checks(Engine& engine, JobView& view) {
         view.show_message(BoxKind::warning, job_text::same_file);
         return false;
     }
-    if (request.mode == 'E' && !printable_ascii(request.phrase)) {
+    if (request.mode == 'E' && !phrase::printable_ascii(request.phrase)) {
         view.show_message(BoxKind::warning, job_text::email_phrase);
         return false;
     }
-    if (request.mode == 'E' && !is_text_file(request.input_path)) {
+    if (request.mode == 'E' && !is_text_file(request)) {
         view.show_message(BoxKind::warning, job_text::not_text);
         return false;
     }

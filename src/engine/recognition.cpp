@@ -1,6 +1,7 @@
 #include "recognition.h"
 
 #include "engine.h"
+#include "job_input.h"
 #include "message_format.h"
 #include "stamp_matcher.h"
 
@@ -67,7 +68,8 @@ void id_check(Engine& engine) {
     engine.lines_before_stamp = 0;
     engine.stamp_offset = 0;
 
-    ByteReader reader(engine.request.input_path);
+    auto input = open_input(engine.request);
+    ByteReader& reader = *input;
     if (find_start_stamp(reader, engine.lines_before_stamp, engine.stamp_offset)) {
         engine.email_format = 'Y';
         // The stamp's last '>', CR LF and the two password lines.

@@ -1,6 +1,7 @@
 #include "byte_file.h"
 
 #include "io_error.h"
+#include "opened_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,32 +27,27 @@ int open_checked(const std::string& path, int flags, mode_t mode = 0) {
 
 }  // namespace
 
-ByteReader::ByteReader(const std::string& path) : buffer_(buffer_size) {
-    fd_ = open_checked(path, O_RDONLY);
-    struct stat st {};
-    // A folder opens read-only on Linux but is no file to read.
-    if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        throw IoError(io_code::access_denied);
-    }
-}
+ByteReader::ByteReader(const std::string& path)
+    : owned_(std::make_unique<OpenedFile>(path)), file_(owned_.get()), buffer_(buffer_size) {}
 
-ByteReader::~ByteReader() {
-    if (fd_ >= 0) ::close(fd_);
-}
+ByteReader::ByteReader(const OpenedFile& file) : file_(&file), buffer_(buffer_size) {}
+
+ByteReader::~ByteReader() = default;
 
 std::uint64_t ByteReader::size() const {
+    if (file_ == nullptr) throw IoError(io_code::access_denied);
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) throw IoError::from_errno(errno);
+    if (::fstat(file_->descriptor(), &st) != 0) throw IoError::from_errno(errno);
     return static_cast<std::uint64_t>(st.st_size);
 }
 
 bool ByteReader::refill() {
-    if (fd_ < 0) throw IoError(io_code::access_denied);
+    if (file_ == nullptr) throw IoError(io_code::access_denied);
+    // Reads at the reader's own position, so readers sharing one file never
+    // move each other.
     ssize_t got;
     do {
-        got = ::read(fd_, buffer_.data(), buffer_.size());
+        got = ::pread(file_->descriptor(), buffer_.data(), buffer_.size(), static_cast<off_t>(file_pos_));
     } while (got < 0 && errno == EINTR);
     if (got < 0) throw IoError::from_errno(errno);
     next_ = 0;
@@ -84,14 +80,13 @@ void ByteReader::skip(std::uint64_t count) {
 }
 
 void ByteReader::seek(std::uint64_t pos) {
-    if (::lseek(fd_, static_cast<off_t>(pos), SEEK_SET) < 0) throw IoError::from_errno(errno);
     next_ = end_ = 0;
     file_pos_ = pos;
 }
 
 void ByteReader::close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    file_ = nullptr;
+    owned_.reset();
     next_ = end_ = 0;
 }
 

@@ -3,16 +3,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kx {
 
-// A file read as a stream of bytes through a buffer. Opened read-only.
-// Every failure throws IoError; reading past the end is error 100.
+class OpenedFile;
+
+// A file read as a stream of bytes through a buffer, opened read-only; only
+// regular files are read (see OpenedFile). Every failure throws IoError;
+// reading past the end is error 100.
 class ByteReader {
 public:
     explicit ByteReader(const std::string& path);
+    // Reads a file opened already, from its first byte; `file` must outlive
+    // the reader. Several readers of one file do not disturb each other.
+    explicit ByteReader(const OpenedFile& file);
     ~ByteReader();
     ByteReader(const ByteReader&) = delete;
     ByteReader& operator=(const ByteReader&) = delete;
@@ -45,7 +52,8 @@ private:
     bool refill();
     [[noreturn]] static void throw_past_end();
 
-    int fd_ = -1;
+    std::unique_ptr<OpenedFile> owned_;
+    const OpenedFile* file_ = nullptr;  // null once closed
     std::vector<std::uint8_t> buffer_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;
