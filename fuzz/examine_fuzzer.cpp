@@ -1,18 +1,17 @@
-// Fuzzes the examination of a message (GETINFO) together with the register
-// of erased messages, then one wrong phrase when the examination lets the
-// message through.
+// Fuzzes a decryption session: the examination of a message together with
+// the register of erased messages, then a decryption with a wrong phrase
+// when the examination lets the message through.
 //
 // Input layout: two bytes, high byte first, hold a value V; the next
 // L = V & 0x3FFF bytes are the register file (fewer when the input ends
 // first), the rest is the message file. Bit 14 of V leaves the register
-// file missing instead; bit 15 makes the running command an on-screen
-// decryption (command letter ' '), whose message lives in the editor.
+// file missing instead; bit 15 makes the message one on the screen, which
+// the session clears from the editor instead of deleting its file.
 
 #include "fuzz_support.h"
 
 #include "autoerase/erase_register.h"
-#include "autoerase/examination.h"
-#include "autoerase/register_file.h"
+#include "autoerase/message_session.h"
 #include "engine/engine.h"
 #include "engine/message_format.h"
 #include "platform/file_ops.h"
@@ -52,32 +51,28 @@ std::optional<std::uint8_t> first_status(const Engine& engine, const Examination
     return std::nullopt;
 }
 
-// An examination that refuses the message says why in the memo; a message
-// found erased is deleted, and the editor cleared when it held the message.
-void check_examination(const Examination& exam, const fuzz::RecordingInfoView& view,
-                       const fuzz::RecordingWindow& window, const std::string& message, char letter) {
-    if (exam.info_ok == 'N') fuzz::require(!view.texts.empty(), "a refused message got no memo text");
+// A session that refused the message said why. An erased message is gone
+// after the session: its file deleted, or the editor that held it cleared
+// (and the file, then a scratch file of the caller's, left alone). A message
+// erased by this session is remembered so in the register's first record
+// with its key, unless that record's status does not decode.
+void check_session(const Engine& engine, const Examination& exam, const SessionOutcome& outcome,
+                   const fuzz::RecordingFrontEnd& front, const std::string& message, MessageHome home) {
+    if (outcome.end == SessionEnd::refused) fuzz::require(!front.texts.empty(), "a refused message got no text");
     if (exam.tries_left == 'E') {
-        fuzz::require(exam.info_ok == 'N', "an erased message was let through");
-        fuzz::require(!file_exists(message), "an erased message file was kept");
-        fuzz::require(window.editor_cleared == (letter == ' ' ? 1 : 0),
-                      "the editor was cleared for a file, or kept an erased message");
+        fuzz::require(outcome.end != SessionEnd::decrypted, "an erased message was decrypted");
+        if (home == MessageHome::screen) {
+            fuzz::require(front.editor_cleared == 1, "the editor kept an erased message");
+            fuzz::require(file_exists(message), "the file of a message on the screen was deleted");
+        } else {
+            fuzz::require(!file_exists(message), "an erased message file was kept");
+            fuzz::require(front.editor_cleared == 0, "the editor was cleared for a message in a file");
+        }
     }
-}
-
-// After the last wrong phrase the message is gone (the file, or the editor's
-// copy) and the register's first record with its key says erased. A first
-// record whose status does not decode leaves the message unregistered.
-void check_last_try(const Engine& engine, const Examination& exam, const fuzz::RecordingWindow& window,
-                    const std::string& message, char letter) {
-    fuzz::require(exam.tries_left == 'E', "the last wrong phrase did not erase the message");
-    if (letter == ' ') {
-        fuzz::require(window.editor_cleared == 1, "the editor was not cleared after the last wrong phrase");
-    } else {
-        fuzz::require(!file_exists(message), "the message file was kept after the last wrong phrase");
+    if (outcome.end == SessionEnd::erased) {
+        auto status = first_status(engine, exam);
+        fuzz::require(!status || *status == 'E', "the register does not remember the erased message");
     }
-    auto status = first_status(engine, exam);
-    fuzz::require(!status || *status == 'E', "the register does not remember the erased message");
 }
 
 }  // namespace
@@ -89,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* register_bytes = data + header;
     const std::uint8_t* message_bytes = register_bytes + register_size;
     const std::size_t message_size = size - header - register_size;
-    const char letter = (value & on_screen_bit) != 0 ? ' ' : 'D';
+    const MessageHome home = (value & on_screen_bit) != 0 ? MessageHome::screen : MessageHome::file;
 
     // The scratch folder comes first: making it points XDG_DATA_HOME, and
     // with it the register, into it.
@@ -104,20 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Random random{[] { return fuzz::fixed_clock_reading; }};
     Engine engine{random};
     Examination exam;
-    fuzz::RecordingInfoView view;
-    fuzz::RecordingWindow window(letter);
+    fuzz::RecordingFrontEnd front;
+    const std::string output = fuzz::scratch_file("plain.out");
 
-    fuzz::Ending ending = fuzz::run_reader([&] { get_info(exam, engine, view, window, message); });
-    if (ending == fuzz::Ending::finished) {
-        check_examination(exam, view, window, message, letter);
-        if (exam.info_ok == 'Y' && exam.tries_left != 'U') {
-            const char before = exam.tries_left;
-            ending = fuzz::run_reader([&] { wrong_phrase(exam, engine, view, window); });
-            if (ending == fuzz::Ending::finished && before == '1')
-                check_last_try(engine, exam, window, message, letter);
-        }
-    }
+    SessionOutcome outcome{SessionEnd::failed, {}};
+    fuzz::Ending ending = fuzz::run_reader([&] {
+        outcome = run_message_session(engine, exam, {message, output, "plain.out", "not the phrase", home}, front);
+    });
+    if (ending == fuzz::Ending::finished && outcome.end != SessionEnd::failed)
+        check_session(engine, exam, outcome, front, message, home);
 
+    fuzz::remove_file(output);
     fuzz::remove_file(message);
     fuzz::remove_file(register_path);
     return 0;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "autoerase/examination.h"
+#include "autoerase/message_session.h"
 #include "engine/job_view.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,21 +57,24 @@ public:
     int messages = 0;
 };
 
-class RecordingInfoView : public InfoView {
+// A decryption session that goes ahead at every verdict and remembers what
+// it was shown.
+class RecordingFrontEnd : public SessionFrontEnd {
 public:
-    void show_info_text(const std::string& text) override { texts.push_back(text); }
+    bool show_verdict(const std::string& text, bool) override {
+        texts.push_back(text);
+        return true;
+    }
+    bool run_job(const std::function<void(JobView&)>& job, bool) override {
+        job(view);
+        return true;
+    }
+    void show_count(const std::string& text) override { texts.push_back(text); }
+    void clear_editor() override { ++editor_cleared; }
+
+    QuietJobView view;
     std::vector<std::string> texts;
-};
-
-class RecordingWindow : public MainWindowHooks {
-public:
-    explicit RecordingWindow(char letter) : letter_(letter) {}
-    void file_new() override { ++editor_cleared; }
-    char command_letter() const override { return letter_; }
     int editor_cleared = 0;
-
-private:
-    char letter_;
 };
 
 }  // namespace kx::fuzz

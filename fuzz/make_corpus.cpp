@@ -196,10 +196,8 @@ std::string register_after(const std::string& message, const std::string& before
     Random random{[] { return fuzz::fixed_clock_reading; }};
     Engine engine{random};
     Examination exam;
-    fuzz::RecordingInfoView view;
-    fuzz::RecordingWindow window('D');
-    get_info(exam, engine, view, window, path);
-    for (int i = 0; i < wrong; ++i) wrong_phrase(exam, engine, view, window);
+    get_info(exam, engine, path);
+    for (int i = 0; i < wrong; ++i) wrong_phrase(exam, engine);
     std::string content = read_file(register_file_path());
     fuzz::remove_file(register_file_path());
     fuzz::remove_file(path);

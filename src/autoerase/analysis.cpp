@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/job_driver.h"
+#include "engine/job_input.h"
 #include "engine/message_format.h"
 #include "engine/recognition.h"
 
@@ -56,7 +57,8 @@ void analyse_message(Engine& engine, JobView& view) {
     AnalysisWindow window;
     engine.line_counter = 0;
 
-    ByteReader message(engine.request.input_path);
+    auto reader = open_input(engine.request);
+    ByteReader& message = *reader;
     const bool rich_text = seek_first_body_pattern(message, engine.email_format == 'Y');
     const std::uint64_t line_break = body_line_break_bytes(rich_text);
     std::uint64_t& counter = engine.character_counter;
@@ -77,7 +79,7 @@ void analyse_message(Engine& engine, JobView& view) {
         counter_all(view, counter, engine.file_size);
     }
     if (counter > 0) --counter;
-    message.close();
+    reader.reset();
 
     report(view, engine.same_pattern_count, counter);
 }

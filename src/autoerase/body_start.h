@@ -9,7 +9,7 @@ namespace kx {
 // lines then carry 5 more bytes after their line break.
 //
 // E-mail messages: reads up to the first 26 characters of the start stamp,
-// noting on the way whether '{', '\', 'r', 't' occurred in this order, then
+// noting on the way whether the four bytes "{\rt" stood together, then
 // passes over the rest of the stamp line and the three header lines.
 // Maximum messages: passes over the four header lines.
 // Throws IoError 100 when the file ends first.

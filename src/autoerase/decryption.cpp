@@ -5,12 +5,14 @@
 
 #include "engine/engine.h"
 #include "engine/job_driver.h"
+#include "engine/job_input.h"
 #include "engine/message_format.h"
 
 namespace kx {
 
-void check_password(Engine& engine, JobView& view) {
-    ByteReader message(engine.request.input_path);
+bool check_password(Engine& engine) {
+    auto reader = open_input(engine.request);
+    ByteReader& message = *reader;
     message.seek(engine.email_format == 'Y' ? engine.stamp_offset + format::email_password_offset
                                             : format::maximum_password_offset);
     const std::string& phrase = engine.request.phrase;
@@ -20,25 +22,28 @@ void check_password(Engine& engine, JobView& view) {
         message.read_exact(pattern.data(), pattern.size());
         auto code = engine.bands.decode(pattern.data());
         auto expected = static_cast<std::uint8_t>(2 * static_cast<std::uint8_t>(phrase[i]));
-        if (code && *code != expected) {
-            engine.phrase_ok = 'N';
-            view.show_access_denied();
-            return;
-        }
+        if (code && *code != expected) return false;
     }
+    return true;
 }
 
-void decrypt_message(Engine& engine, JobView& view) {
+void decrypt_message(Engine& engine, JobView& view, const WrongPhraseStep& on_wrong_phrase) {
     engine.character_counter = 0;
     engine.line_counter = 0;
     engine.key_index = 1;
 
-    check_password(engine, view);
+    const bool passed = check_password(engine);
     engine.key_index = 1;
-    if (engine.phrase_ok == 'N') return;
+    if (!passed) {
+        engine.phrase_ok = 'N';
+        if (on_wrong_phrase) on_wrong_phrase();
+        view.show_access_denied();
+        return;
+    }
 
     ByteWriter output(engine.request.output_path);
-    ByteReader message(engine.request.input_path);
+    auto reader = open_input(engine.request);
+    ByteReader& message = *reader;
     const bool rich_text = seek_first_body_pattern(message, engine.email_format == 'Y');
     view.show_file_size(engine.file_size);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace kx {
 
 struct Engine;
@@ -8,14 +10,17 @@ class JobView;
 // `check_password`: compares the message's password block, read at its place
 // after the start stamp (or the signature line), with the request's padded
 // phrase on all 38 positions; a position that decodes to nothing is not
-// compared. On a mismatch phrase_ok becomes 'N' and the view shows
-// "ACCESS DENIED!!!!".
-void check_password(Engine& engine, JobView& view);
+// compared. True when the phrase passes.
+bool check_password(Engine& engine);
+
+// Runs when the phrase turned out wrong, before the job shows anything.
+using WrongPhraseStep = std::function<void()>;
 
 // `decrypt_message`: checks the phrase and, when it passes, decodes the body
 // into the request's output file and reports the number of characters.
-// Nothing is created when the phrase fails. Read and write errors propagate
-// as IoError, leaving the output as far as it was written.
-void decrypt_message(Engine& engine, JobView& view);
+// A wrong phrase sets phrase_ok 'N', runs `on_wrong_phrase` (when given) and
+// then shows "ACCESS DENIED!!!!"; nothing is created. Read and write errors
+// propagate as IoError, leaving the output as far as it was written.
+void decrypt_message(Engine& engine, JobView& view, const WrongPhraseStep& on_wrong_phrase = {});
 
 }  // namespace kx

@@ -2,56 +2,75 @@
 
 #include "erase_register.h"
 #include "message_texts.h"
+#include "register_file.h"
 
 #include "engine/engine.h"
+#include "engine/job_input.h"
 #include "engine/message_format.h"
 #include "engine/recognition.h"
-#include "platform/byte_file.h"
-#include "platform/file_ops.h"
 
 namespace kx {
 namespace {
 
-void refuse(Examination& exam, InfoView& view, const std::string& text) {
+void refuse(Examination& exam, const std::string& text) {
     exam.info_text = text;
-    view.show_info_text(exam.info_text);
     exam.info_ok = 'N';
 }
 
-std::string read_maximum_identity(const std::string& path) {
-    ByteReader reader(path);
-    reader.seek(format::maximum_identity_offset);
+std::string read_maximum_identity(const JobRequest& request) {
+    auto reader = open_input(request);
+    reader->seek(format::maximum_identity_offset);
     std::string block(format::identity_bytes, '\0');
-    reader.read_exact(reinterpret_cast<std::uint8_t*>(block.data()), block.size());
+    reader->read_exact(reinterpret_cast<std::uint8_t*>(block.data()), block.size());
     return block;
 }
 
 bool valid_erase_code(std::uint8_t code) { return (code >= '1' && code <= '9') || code == 'U'; }
 
+// Looks the message up and, when recording, registers it: both under one
+// hold of the register's lock, so no other copy of the program can write
+// between the look-up and the write.
+void consult_register(Examination& exam, Engine& engine, RegisterUse use) {
+    if (use == RegisterUse::look_only) {
+        exam.found_flag = 'N';
+        if (auto stored = registered_tries(exam.message_id, engine.bands)) {
+            exam.tries_left = *stored;
+            exam.found_flag = 'Y';
+        }
+        return;
+    }
+    RegisterFile file(register_file_path());
+    remember(exam, engine.bands, file);
+    if (exam.tries_left != 'E') newnumber(exam, engine, file);
+}
+
 }  // namespace
 
-void findout(Examination& exam, Engine& engine, InfoView& view) {
-    if (engine.email_format != 'Y') exam.message_id = read_maximum_identity(engine.request.input_path);
+void findout(Examination& exam, Engine& engine) {
+    if (engine.email_format != 'Y') exam.message_id = read_maximum_identity(engine.request);
 
     const auto* id = reinterpret_cast<const std::uint8_t*>(exam.message_id.data());
     for (std::size_t n = 1; n <= 18; ++n) {
         auto code = engine.bands.decode(id + 4 * (n - 1));
-        // A pattern that decodes to nothing is let through.
+        // A letter pattern that decodes to nothing is let through.
         if (code && *code != static_cast<std::uint8_t>(64 + n)) {
-            refuse(exam, view, text::tampered);
+            refuse(exam, text::tampered);
             return;
         }
     }
-    if (auto code = engine.bands.decode(id + 72)) {
-        if (!valid_erase_code(*code)) {
-            refuse(exam, view, text::tampered);
-            return;
-        }
-        exam.tries_left = static_cast<char>(*code);
+    // The erase number is what limits the tries: a pattern that gives no
+    // erase code, whether it decodes to another code or to none, is a
+    // damaged message and never counts as unlimited.
+    auto code = engine.bands.decode(id + 72);
+    if (!code || !valid_erase_code(*code)) {
+        refuse(exam, text::tampered);
+        return;
     }
+    exam.tries_left = static_cast<char>(*code);
+    exam.erase_number = exam.tries_left;
 }
 
-void messagetype(Examination& exam, InfoView& view) {
+void messagetype(Examination& exam) {
     char tries = exam.tries_left;
     if (tries >= '2' && tries <= '9') {
         exam.info_text = text::tries(tries);
@@ -59,16 +78,15 @@ void messagetype(Examination& exam, InfoView& view) {
         exam.info_text = text::one_try;
     } else if (tries == 'U') {
         exam.info_text = text::unlimited;
-    } else {
-        return;
     }
-    view.show_info_text(exam.info_text);
 }
 
-void get_info(Examination& exam, Engine& engine, InfoView& view, MainWindowHooks& window,
-              const std::string& message_path) {
+void get_info(Examination& exam, Engine& engine, const std::string& message_path, RegisterUse use) {
     exam.info_ok = 'Y';
+    exam.info_text.clear();
     exam.message_id = std::string(format::identity_bytes, ' ');
+    exam.erase_number = ' ';
+    exam.found_flag = 'N';
 
     engine.request.input_path = message_path;
     engine.access_denied = 'N';
@@ -76,80 +94,21 @@ void get_info(Examination& exam, Engine& engine, InfoView& view, MainWindowHooks
 
     id_check(engine);
     if (engine.recognised_flag == 'N') {
-        refuse(exam, view, not_a_message_text);
+        refuse(exam, not_a_message_text);
         return;
     }
     if (engine.email_format == 'Y') exam.message_id = engine.identity_copy;
 
-    findout(exam, engine, view);
+    findout(exam, engine);
     if (exam.info_ok == 'N') return;
 
-    if (exam.tries_left != 'U') remember(exam, engine);
+    if (exam.tries_left != 'U') consult_register(exam, engine, use);
 
     if (exam.tries_left == 'E') {
-        exam.info_text = text::previously_erased;
-        delete_file(message_path);
-        view.show_info_text(exam.info_text);
-        exam.info_ok = 'N';
-        // The editor is cleared only when it holds the message (a decryption
-        // on screen); a file decryption leaves the user's document alone.
-        if (window.command_letter() == ' ') window.file_new();
+        refuse(exam, text::previously_erased);
         return;
     }
-
-    messagetype(exam, view);
-    if (exam.tries_left != 'U') newnumber(exam, engine);
-}
-
-}  // namespace kx
-
-namespace kx {
-namespace {
-
-class MemoCapture : public InfoView {
-public:
-    void show_info_text(const std::string& text) override { memo = text; }
-    std::string memo;
-};
-
-}  // namespace
-
-ExaminationPreview preview_examination(Engine& engine, const std::string& message_path) {
-    ExaminationPreview preview;
-    Examination exam;
-    MemoCapture memo;
-    exam.tries_left = ' ';
-
-    engine.request.input_path = message_path;
-    engine.access_denied = 'N';
-    id_check(engine);
-    if (engine.recognised_flag == 'N') {
-        preview.verdict = not_a_message_text;
-        return preview;
-    }
-    preview.email = engine.email_format == 'Y';
-    if (preview.email) exam.message_id = engine.identity_copy;
-    findout(exam, engine, memo);
-    preview.erase_number = exam.tries_left;
-    if (exam.info_ok == 'N') {
-        preview.verdict = memo.memo;
-        return preview;
-    }
-    if (exam.tries_left != 'U' && exam.tries_left != ' ') {
-        if (auto stored = registered_tries(exam.message_id, engine.bands)) {
-            exam.tries_left = *stored;
-            preview.registered = true;
-        }
-    }
-    preview.tries_left = exam.tries_left;
-    if (exam.tries_left == 'E') {
-        preview.verdict = text::previously_erased;
-        return preview;
-    }
-    messagetype(exam, memo);
-    preview.verdict = memo.memo;
-    preview.accepted = true;
-    return preview;
+    messagetype(exam);
 }
 
 }  // namespace kx

@@ -1,10 +1,11 @@
 #include "register_file.h"
 
-#include "platform/file_ops.h"
 #include "platform/io_error.h"
+#include "platform/paths.h"
+#include "platform/private_folder.h"
 
 #include <cerrno>
-#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,21 +17,47 @@ std::string folder_of(const std::string& path) {
     return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
 }
 
+// Opens the register file through its two private folders, each opened
+// relative to the one above, so no folder can be swapped for a link between
+// the checks and the open.
+int open_register(const std::string& path, PrivateFolder::Missing missing) {
+    const std::string system_folder = folder_of(path);
+    PrivateFolder data(folder_of(system_folder), missing);
+    PrivateFolder system(data, file_name_of(system_folder), missing);
+    return system.open_file(file_name_of(path), missing);
+}
+
+void lock(int fd, int operation) {
+    while (::flock(fd, operation) != 0) {
+        if (errno == EINTR) continue;
+        int err = errno;
+        ::close(fd);
+        throw IoError::from_errno(err);
+    }
+}
+
 }  // namespace
 
+RegisterFile::RegisterFile(const std::string& path) : RegisterFile(path, Access::update) {}
+
 RegisterFile::RegisterFile(const std::string& path, Access access) {
-    int flags = O_RDONLY;
-    if (access == Access::update) {
-        make_private_folders(folder_of(path));
-        flags = O_RDWR | O_CREAT;
+    const bool update = access == Access::update;
+    fd_ = open_register(path, update ? PrivateFolder::Missing::create : PrivateFolder::Missing::refuse);
+    lock(fd_, update ? LOCK_EX : LOCK_SH);
+}
+
+std::optional<RegisterFile> RegisterFile::open_to_read(const std::string& path) {
+    try {
+        return RegisterFile(path, Access::read);
+    } catch (const IoError& error) {
+        if (error.code() == io_code::file_not_found) return std::nullopt;
+        throw;
     }
-    do {
-        fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) throw IoError::from_errno(errno);
 }
 
 RegisterFile::~RegisterFile() {
+    // Closing the descriptor releases the lock; every write was flushed
+    // before it returned.
     if (fd_ >= 0) ::close(fd_);
 }
 
@@ -61,7 +88,7 @@ void RegisterFile::write(std::uint64_t index, const Record& record) {
         if (put < 0) throw IoError::from_errno(errno);
         done += static_cast<std::size_t>(put);
     }
-    if (::fsync(fd_) != 0 && errno != EINVAL) throw IoError::from_errno(errno);
+    if (::fdatasync(fd_) != 0 && errno != EINVAL) throw IoError::from_errno(errno);
 }
 
 }  // namespace kx

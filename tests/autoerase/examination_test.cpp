@@ -31,7 +31,7 @@ protected:
     // A full round: examination, wrong phrase, wrong-phrase handling.
     void fail_once(const std::string& path) {
         examine(path);
-        ASSERT_EQ(exam.info_ok, 'Y') << info.memo();
+        ASSERT_EQ(exam.info_ok, 'Y') << exam.info_text;
         decrypt(path, "not the phrase");
         ASSERT_EQ(engine.phrase_ok, 'N');
         wrong_phrase();
@@ -46,8 +46,8 @@ TEST_F(ExaminationTest, FreshMessageIsRegisteredWithItsTries) {
     examine(path);
     EXPECT_EQ(exam.info_ok, 'Y');
     EXPECT_EQ(exam.tries_left, '3');
-    EXPECT_EQ(info.memo(), text::tries('3'));
-    EXPECT_EQ(info.memo(),
+    EXPECT_EQ(exam.info_text, text::tries('3'));
+    EXPECT_EQ(exam.info_text,
               "This encrypted message has only 3 trys, left at guessing the password or phrase, until it is "
               "automactically erased.");
 
@@ -72,7 +72,7 @@ TEST_F(ExaminationTest, MemoTextsByEraseNumber) {
                           Case{'U', text::unlimited}, Case{'u', text::unlimited}}) {
         examine(message_file('M', c.erase));
         EXPECT_EQ(exam.info_ok, 'Y');
-        EXPECT_EQ(info.memo(), c.memo) << c.erase;
+        EXPECT_EQ(exam.info_text, c.memo) << c.erase;
     }
 }
 
@@ -92,38 +92,32 @@ TEST_F(ExaminationTest, CountdownToErasureAndRefusalOfEveryLaterCopy) {
 
         fail_once(path);
         EXPECT_EQ(exam.tries_left, '2');
-        EXPECT_EQ(info.memo(), text::wrong_guess + "2 guesses left in guessing the correct password before it's "
-                                                   "automactically erased.");
+        EXPECT_EQ(exam.info_text, text::wrong_guess + "2 guesses left in guessing the correct password before it's "
+                                                      "automactically erased.");
         examine(path);
-        EXPECT_EQ(info.memo(), text::tries('2'));
+        EXPECT_EQ(exam.info_text, text::tries('2'));
 
         decrypt(path, "not the phrase");
-        wrong_phrase();
-        EXPECT_EQ(info.memo(), text::wrong_guess + text::last_guess_left);
+        EXPECT_EQ(wrong_phrase(), CountedTry::tries_left);
+        EXPECT_EQ(exam.info_text, text::wrong_guess + text::last_guess_left);
         examine(path);
-        EXPECT_EQ(info.memo(), text::one_try);
+        EXPECT_EQ(exam.info_text, text::one_try);
 
         decrypt(path, "not the phrase");
-        wrong_phrase();
-        EXPECT_EQ(info.memo(), text::no_guesses_left);
+        EXPECT_EQ(wrong_phrase(), CountedTry::erased_now);
+        EXPECT_EQ(exam.info_text, text::no_guesses_left);
         EXPECT_EQ(exam.tries_left, 'E');
-        EXPECT_FALSE(file_exists(path));
-        EXPECT_EQ(window.editor_cleared, 0);
         EXPECT_EQ(register_content().size(), 78u);
 
-        // A fresh copy is refused and deleted on examination; the editor is
-        // cleared only when the copy is the text on the screen.
-        for (char letter : {'D', ' '}) {
-            window.letter = letter;
+        // Every later copy is refused, with the right phrase too.
+        for (MessageHome home : {MessageHome::file, MessageHome::screen}) {
             copy_again("message");
-            examine(path);
+            SessionOutcome outcome = session(path, phrase, home);
+            EXPECT_EQ(outcome.end, SessionEnd::refused);
+            EXPECT_EQ(outcome.text, text::previously_erased);
             EXPECT_EQ(exam.info_ok, 'N');
-            EXPECT_EQ(info.memo(), text::previously_erased);
-            EXPECT_FALSE(file_exists(path));
-            EXPECT_EQ(window.editor_cleared, letter == ' ' ? 1 : 0);
-            window.editor_cleared = 0;
+            EXPECT_FALSE(file_exists(output_path()));
         }
-        window.letter = 'D';
     }
 }
 
@@ -134,17 +128,8 @@ TEST_F(ExaminationTest, RightPhraseLeavesTheCountAsItWas) {
     decrypt(path, phrase);
     EXPECT_EQ(engine.phrase_ok, 'Y');
     examine(path);
-    EXPECT_EQ(info.memo(), text::tries('2'));
+    EXPECT_EQ(exam.info_text, text::tries('2'));
     EXPECT_EQ(register_content().size(), 78u);
-}
-
-TEST_F(ExaminationTest, OnScreenMessageIsClearedInsteadOfDeleted) {
-    std::string path = message_file('E', '1');
-    window.letter = ' ';
-    fail_once(path);
-    EXPECT_EQ(exam.tries_left, 'E');
-    EXPECT_EQ(window.editor_cleared, 1);
-    EXPECT_TRUE(file_exists(path));
 }
 
 TEST_F(ExaminationTest, TwoMessagesKeepTheirOwnCounts) {
@@ -154,23 +139,10 @@ TEST_F(ExaminationTest, TwoMessagesKeepTheirOwnCounts) {
     fail_once(first);
     fail_once(second);
     examine(first);
-    EXPECT_EQ(info.memo(), text::tries('3'));
+    EXPECT_EQ(exam.info_text, text::tries('3'));
     examine(second);
-    EXPECT_EQ(info.memo(), text::tries('3'));
+    EXPECT_EQ(exam.info_text, text::tries('3'));
     EXPECT_EQ(register_content().size(), 2 * 78u);
-}
-
-TEST_F(ExaminationTest, ErasureIsRememberedBeforeTheFileGoes) {
-    std::string path = message_file('E', '1');
-    examine(path);
-    decrypt(path, "not the phrase");
-    // The message file cannot be deleted (it is no longer there); the record is kept all the same.
-    std::string moved = folder.file("elsewhere");
-    ::rename(path.c_str(), moved.c_str());
-    EXPECT_THROW(wrong_phrase(), IoError);
-    copy_again("message");
-    examine(path);
-    EXPECT_EQ(info.memo(), text::previously_erased);
 }
 
 TEST_F(ExaminationTest, DamagedRegisterTailIsOverwritten) {
@@ -179,12 +151,12 @@ TEST_F(ExaminationTest, DamagedRegisterTailIsOverwritten) {
     std::string reg = register_content();
     write_file(register_file_path(), reg + "partial");
     examine(first);
-    EXPECT_EQ(info.memo(), text::tries('3'));
+    EXPECT_EQ(exam.info_text, text::tries('3'));
     std::string second = message_file('E', '2', "second");
     examine(second);
     EXPECT_EQ(register_content().size(), 2 * 78u);
     examine(first);
-    EXPECT_EQ(info.memo(), text::tries('3'));
+    EXPECT_EQ(exam.info_text, text::tries('3'));
 }
 
 TEST_F(ExaminationTest, TamperedIdentityIsRefused) {
@@ -197,13 +169,15 @@ TEST_F(ExaminationTest, TamperedIdentityIsRefused) {
     // 'B' = 66 lies in 26,400,001..26,800,000; "@@PQ" is 64*64*80*81.
     for (const Case& c : {Case{0, "@@PQ", true},                        // decodes to 'B' where 'A' stands
                           Case{5, std::string("\x20\x20\x20\x00", 4), false},  // decodes to nothing: let through
-                          Case{18, "@@PQ", true}}) {                     // erase number 'B'
+                          Case{18, "@@PQ", true},                        // erase number 'B'
+                          // An erase number that decodes to nothing would lift the limit.
+                          Case{18, std::string("\x20\x20\x20\x00", 4), true}}) {
         std::string content = encrypt('E', "x", phrase, '3');
         content.replace(id + 4 * c.pattern, 4, c.bytes);
         examine(put("message", content));
         EXPECT_EQ(exam.info_ok, c.refused ? 'N' : 'Y') << c.pattern;
         if (c.refused) {
-            EXPECT_EQ(info.memo(), text::tampered);
+            EXPECT_EQ(exam.info_text, text::tampered);
         }
     }
 }
@@ -212,7 +186,7 @@ TEST_F(ExaminationTest, NotAMessageIsRefusedInTheMemo) {
     examine(put("letter", "just a letter"));
     EXPECT_EQ(exam.info_ok, 'N');
     EXPECT_EQ(engine.access_denied, 'Y');
-    EXPECT_EQ(info.memo(), "This is not an KX-TRUX version 2.0 encrypted file or message.");
+    EXPECT_EQ(exam.info_text, "This is not an KX-TRUX version 2.0 encrypted file or message.");
     EXPECT_FALSE(file_exists(register_file_path()));
 }
 
@@ -234,43 +208,60 @@ TEST_F(ExaminationTest, RegisteringTwiceKeepsOneRecordWithAFreshPattern) {
 namespace kx {
 namespace {
 
-TEST_F(ExaminationTest, PreviewChangesNothing) {
+// The examination that kx-trux-cli info shows: the same verdict, nothing changed.
+class PreviewTest : public ExaminationTest {
+protected:
+    Examination preview(const std::string& path) {
+        Examination seen;
+        preview_message(engine, seen, path);
+        return seen;
+    }
+};
+
+TEST_F(PreviewTest, PreviewChangesNothing) {
     std::string path = message_file('E', '2');
-    ExaminationPreview preview = preview_examination(engine, path);
-    EXPECT_TRUE(preview.accepted);
-    EXPECT_TRUE(preview.email);
-    EXPECT_EQ(preview.erase_number, '2');
-    EXPECT_EQ(preview.tries_left, '2');
-    EXPECT_FALSE(preview.registered);
-    EXPECT_EQ(preview.verdict, text::tries('2'));
+    Examination seen = preview(path);
+    EXPECT_EQ(seen.info_ok, 'Y');
+    EXPECT_EQ(engine.email_format, 'Y');
+    EXPECT_EQ(seen.erase_number, '2');
+    EXPECT_EQ(seen.tries_left, '2');
+    EXPECT_EQ(seen.found_flag, 'N');
+    EXPECT_EQ(seen.info_text, text::tries('2'));
     EXPECT_FALSE(file_exists(register_file_path()));
 
     fail_once(path);
-    preview = preview_examination(engine, path);
-    EXPECT_TRUE(preview.registered);
-    EXPECT_EQ(preview.tries_left, '1');
-    EXPECT_EQ(preview.verdict, text::one_try);
+    seen = preview(path);
+    EXPECT_EQ(seen.found_flag, 'Y');
+    EXPECT_EQ(seen.tries_left, '1');
+    EXPECT_EQ(seen.info_text, text::one_try);
 
-    decrypt(path, "not the phrase");
     examine(path);
+    decrypt(path, "not the phrase");
     wrong_phrase();
-    copy_again("message");
     std::string before = register_content();
-    preview = preview_examination(engine, path);
-    EXPECT_FALSE(preview.accepted);
-    EXPECT_EQ(preview.tries_left, 'E');
-    EXPECT_EQ(preview.verdict, text::previously_erased);
+    seen = preview(path);
+    EXPECT_EQ(seen.info_ok, 'N');
+    EXPECT_EQ(seen.tries_left, 'E');
+    EXPECT_EQ(seen.info_text, text::previously_erased);
     EXPECT_TRUE(file_exists(path));
     EXPECT_EQ(register_content(), before);
 }
 
-TEST_F(ExaminationTest, PreviewOfRefusedMessages) {
-    EXPECT_EQ(preview_examination(engine, put("letter", "hello")).verdict, not_a_message_text);
-    std::string content = encrypt('M', "x", phrase, '3');
-    content.replace(format::maximum_identity_offset, 4, "@@PQ");
-    ExaminationPreview preview = preview_examination(engine, put("tampered", content));
-    EXPECT_FALSE(preview.accepted);
-    EXPECT_EQ(preview.verdict, text::tampered);
+TEST_F(PreviewTest, PreviewAndExaminationGiveOneVerdict) {
+    std::string damaged_erase = encrypt('M', "x", phrase, '3');
+    damaged_erase.replace(format::maximum_identity_offset + 72, 4, std::string("\x20\x20\x20\x00", 4));
+    std::string damaged_letter = encrypt('M', "x", phrase, '3');
+    damaged_letter.replace(format::maximum_identity_offset, 4, "@@PQ");
+    for (const std::string& content : {std::string("hello"), damaged_erase, damaged_letter}) {
+        std::string path = put("message", content);
+        Examination seen = preview(path);
+        examine(path);
+        EXPECT_EQ(seen.info_ok, 'N');
+        EXPECT_EQ(seen.info_text, exam.info_text);
+        EXPECT_EQ(seen.erase_number, ' ');
+    }
+    EXPECT_EQ(preview(put("letter", "hello")).info_text, not_a_message_text);
+    EXPECT_EQ(preview(put("tampered", damaged_letter)).info_text, text::tampered);
 }
 
 }  // namespace

@@ -36,14 +36,16 @@ void ReadingFixture::analyse(const std::string& message_path) {
     run_job(engine, view, &jobs);
 }
 
-void ReadingFixture::examine(const std::string& message_path) {
-    info = RecordingInfoView{};
-    get_info(exam, engine, info, window, message_path);
-}
+void ReadingFixture::examine(const std::string& message_path) { get_info(exam, engine, message_path); }
 
-void ReadingFixture::wrong_phrase() {
-    info = RecordingInfoView{};
-    kx::wrong_phrase(exam, engine, info, window);
+CountedTry ReadingFixture::wrong_phrase() { return kx::wrong_phrase(exam, engine); }
+
+SessionOutcome ReadingFixture::session(const std::string& message_path, const std::string& phrase,
+                                       MessageHome home) {
+    view = RecordingJobView{};
+    front.view = &view;
+    front.log.clear();
+    return run_message_session(engine, exam, {message_path, output_path(), "plain.out", phrase, home}, front);
 }
 
 }  // namespace kx::test

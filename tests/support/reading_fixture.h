@@ -1,27 +1,43 @@
 #pragma once
 
+#include "autoerase/erase_register.h"
 #include "autoerase/examination.h"
 #include "autoerase/message_jobs.h"
+#include "autoerase/message_session.h"
 #include "support/engine_fixture.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kx::test {
 
-class RecordingInfoView : public InfoView {
+// A decryption session's front end answered from a script, with a log of
+// what it showed: "verdict:" (accepted) or "refused:" and the text, "job",
+// "count:" and the text, "editor cleared".
+class ScriptedFrontEnd : public SessionFrontEnd {
 public:
-    void show_info_text(const std::string& text) override { texts.push_back(text); }
-    std::string memo() const { return texts.empty() ? std::string() : texts.back(); }
-    std::vector<std::string> texts;
-};
+    bool show_verdict(const std::string& text, bool accepted) override {
+        log.push_back((accepted ? "verdict:" : "refused:") + text);
+        if (while_verdict_shown) std::exchange(while_verdict_shown, {})();
+        return go_ahead;
+    }
+    // Errors of the job reach the session.
+    bool run_job(const std::function<void(JobView&)>& job, bool refused_before) override {
+        log.push_back(refused_before ? "job refused before" : "job");
+        job(*view);
+        return true;
+    }
+    void show_count(const std::string& text) override { log.push_back("count:" + text); }
+    void clear_editor() override { log.push_back("editor cleared"); }
 
-class FakeMainWindow : public MainWindowHooks {
-public:
-    void file_new() override { ++editor_cleared; }
-    char command_letter() const override { return letter; }
-    char letter = 'D';
-    int editor_cleared = 0;
+    bool go_ahead = true;
+    // Runs once, while the first verdict is up: what the user or another
+    // program does meanwhile.
+    std::function<void()> while_verdict_shown;
+    JobView* view = nullptr;
+    std::vector<std::string> log;
 };
 
 // Encrypts, examines and decrypts messages in a temporary folder, with the
@@ -38,17 +54,20 @@ protected:
     void decrypt(const std::string& message_path, const std::string& phrase);
     // Runs an analysis job of `message_path`.
     void analyse(const std::string& message_path);
-    // Examines the message (`GETINFO`) with a fresh memo.
+    // Examines the message (`GETINFO`), registering it.
     void examine(const std::string& message_path);
-    // After a wrong phrase: `WrongPhrase` with a fresh memo.
-    void wrong_phrase();
+    // After a wrong phrase: `WrongPhrase`.
+    CountedTry wrong_phrase();
+    // A whole decryption session of `message_path` into "plain.out", shown
+    // in `front` (its job in `view`).
+    SessionOutcome session(const std::string& message_path, const std::string& phrase,
+                           MessageHome home = MessageHome::file);
 
     std::string output_path() const { return folder.file("plain.out"); }
 
     ReadingJobs jobs;
     Examination exam;
-    RecordingInfoView info;
-    FakeMainWindow window;
+    ScriptedFrontEnd front;
 
 private:
     std::string saved_data_home_;

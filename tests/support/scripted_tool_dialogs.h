@@ -45,10 +45,8 @@ public:
         state.typed_password = answer.password;
         state.typed_erase_number = answer.erase_number;
     }
-    void show_information(ToolFlowState& state, const std::function<void(InfoView&)>& examine) override {
-        RecordingInfoView memo;
-        examine(memo);
-        log.push_back("info:" + memo.memo());
+    void show_information(ToolFlowState& state, const QString& text) override {
+        log.push_back("info:" + text.toStdString());
         if (cancel_information) state.go_ahead = 'N';
     }
     bool run_job(const JobDialogTexts& texts, const std::function<void(JobView&)>& job,
