@@ -101,9 +101,9 @@ void TLogoAppForm::set_dialogs(std::unique_ptr<DocumentDialogs> dialogs) { dialo
 
 void TLogoAppForm::set_tool_dialogs(std::unique_ptr<ToolDialogs> dialogs) {
     tool_dialogs_ = std::move(dialogs);
-    tool_flows_ = std::make_unique<ToolFlows>(engine_, exam_, *this, reading_jobs_, flow_state_, *tool_dialogs_);
+    tool_flows_ = std::make_unique<ToolFlows>(engine_, exam_, reading_jobs_, flow_state_, *tool_dialogs_);
     screen_flows_ =
-        std::make_unique<ScreenFlows>(engine_, exam_, *this, reading_jobs_, flow_state_, *tool_dialogs_, *this);
+        std::make_unique<ScreenFlows>(engine_, exam_, reading_jobs_, flow_state_, *tool_dialogs_, *this);
 }
 
 QPrinter& TLogoAppForm::printer() {

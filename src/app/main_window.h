@@ -5,7 +5,7 @@
 #include "screen_editor.h"
 #include "tool_flow_state.h"
 
-#include "autoerase/examination.h"
+#include "autoerase/examination_state.h"
 #include "autoerase/message_jobs.h"
 #include "engine/engine.h"
 
@@ -26,7 +26,7 @@ class ScreenFlows;
 
 // The main window: a rich-text editor with a toolbar, a one-line status bar,
 // the menus File, Edit, Tools, Screen Tools and Help, and a right-click menu.
-class TLogoAppForm : public QMainWindow, public kx::MainWindowHooks, public ScreenEditor {
+class TLogoAppForm : public QMainWindow, public ScreenEditor {
     Q_OBJECT
 public:
     // `random` is the program's generator (the tips use it).
@@ -54,11 +54,8 @@ public:
     // Clears the editor without asking: a new, unnamed document.
     void new_document();
 
-    // What the examination and the wrong-phrase handling need of the window.
-    void file_new() override { new_document(); }
-    char command_letter() const override { return flow_state_.command_letter; }
-
     // What the Screen Tools need of the editor.
+    void file_new() override { new_document(); }
     void save_editor(const QString& path, EditorMode mode) override;
     void load_editor(const QString& path, EditorMode mode) override;
     void set_editor_mode(EditorMode mode) override { mode_ = mode; }

@@ -3,55 +3,69 @@
 #include "console_views.h"
 #include "phrase_input.h"
 
-#include "autoerase/examination.h"
-#include "autoerase/erase_register.h"
 #include "autoerase/message_jobs.h"
+#include "autoerase/message_session.h"
 #include "engine/engine.h"
 #include "engine/job_driver.h"
 #include "platform/error_report.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
+#include "platform/wipe.h"
 
 #include <cstdio>
 
 namespace kx::cli {
 namespace {
 
-void fill_request(Engine& engine, char mode, const Options& options, const std::string& phrase) {
-    engine.request.mode = mode;
-    engine.request.input_path = options.input;
-    engine.request.output_path = options.output;
-    engine.request.output_name = file_name_of(options.output);
-    engine.request.phrase = phrase;
+// The phrase from its file or the terminal, as the bytes a message is keyed
+// with; the typed text is wiped once converted.
+std::string phrase_of(const Options& options, bool confirm) {
+    std::string typed = read_phrase(options.phrase_file, confirm);
+    try {
+        std::string phrase = checked_phrase(typed);
+        wipe(typed);
+        return phrase;
+    } catch (...) {
+        wipe(typed);
+        throw;
+    }
 }
 
 int encrypt(Engine& engine, const Options& options) {
-    std::string phrase = checked_phrase(read_phrase(options.phrase_file, true));
-    fill_request(engine, options.mode, options, phrase);
+    engine.request.mode = options.mode;
+    engine.request.input_path = options.input;
+    engine.request.output_path = options.output;
+    engine.request.output_name = file_name_of(options.output);
+    engine.request.phrase = phrase_of(options, true);
     engine.request.erase_char = options.erase;
     ConsoleJobView view;
-    run_job(engine, view);
+    try {
+        run_job(engine, view);
+    } catch (...) {
+        wipe(engine.request.phrase);
+        throw;
+    }
+    wipe(engine.request.phrase);
     return view.ran_to_end() ? status::done : status::refused;
 }
 
 int decrypt(Engine& engine, const Options& options) {
-    std::string phrase = checked_phrase(read_phrase(options.phrase_file, false));
-
     Examination exam;
-    ConsoleInfoView info;
-    ConsoleWindow window;
-    get_info(exam, engine, info, window, options.input);
-    if (exam.info_ok == 'N') return status::refused;
-
-    fill_request(engine, 'D', options, phrase);
-    ConsoleJobView view;
-    ReadingJobs jobs;
-    run_job(engine, view, &jobs);
-    if (engine.phrase_ok == 'N') {
-        if (exam.tries_left != 'U') wrong_phrase(exam, engine, info, window);
-        return status::wrong_phrase;
+    ConsoleSession front;
+    SessionOutcome outcome = run_message_session(
+        engine, exam,
+        {options.input, options.output, file_name_of(options.output), phrase_of(options, false), MessageHome::file},
+        front);
+    switch (outcome.end) {
+    case SessionEnd::decrypted: return status::done;
+    case SessionEnd::wrong_phrase:
+    case SessionEnd::erased: return status::wrong_phrase;
+    case SessionEnd::refused:
+    case SessionEnd::cancelled: return status::refused;
+    case SessionEnd::failed: break;
     }
-    return view.ran_to_end() ? status::done : status::refused;
+    say(application_error_text(outcome.text));
+    return status::io_error;
 }
 
 int analyze(Engine& engine, const Options& options) {
@@ -63,26 +77,28 @@ int analyze(Engine& engine, const Options& options) {
     return engine.phrase_ok == 'Y' && view.ran_to_end() ? status::done : status::refused;
 }
 
-std::string tries_description(const ExaminationPreview& preview) {
-    switch (preview.tries_left) {
+std::string tries_description(const Examination& exam) {
+    switch (exam.tries_left) {
     case 'U': return "unlimited";
     case 'E': return "none, the message was erased on this machine";
     default:
-        return std::string(1, preview.tries_left) +
-               (preview.registered ? "" : " (the message has not been examined on this machine)");
+        return std::string(1, exam.tries_left) +
+               (exam.found_flag == 'Y' ? "" : " (the message has not been examined on this machine)");
     }
 }
 
 int info(Engine& engine, const Options& options) {
-    ExaminationPreview preview = preview_examination(engine, options.input);
-    if (preview.erase_number != ' ') {
-        std::printf("Message: %s\n", preview.email ? "e-mail (400,000 patterns)" : "maximum (4.7 million patterns)");
+    Examination exam;
+    preview_message(engine, exam, options.input);
+    if (exam.erase_number != ' ') {
+        std::printf("Message: %s\n",
+                    engine.email_format == 'Y' ? "e-mail (400,000 patterns)" : "maximum (4.7 million patterns)");
         std::printf("Erase number: %s\n",
-                    preview.erase_number == 'U' ? "U (unlimited)" : std::string(1, preview.erase_number).c_str());
-        if (preview.tries_left != ' ') std::printf("Tries left on this machine: %s\n", tries_description(preview).c_str());
+                    exam.erase_number == 'U' ? "U (unlimited)" : std::string(1, exam.erase_number).c_str());
+        std::printf("Tries left on this machine: %s\n", tries_description(exam).c_str());
     }
-    say(preview.verdict);
-    return preview.accepted ? status::done : status::refused;
+    say(exam.info_text);
+    return exam.info_ok == 'Y' ? status::done : status::refused;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "autoerase/examination.h"
+#include "autoerase/message_session.h"
 #include "engine/job_view.h"
 
 #include <chrono>
@@ -43,17 +43,21 @@ private:
     std::chrono::steady_clock::time_point next_draw_{};
 };
 
-// The examination's memo, printed on standard error.
-class ConsoleInfoView : public InfoView {
+// A decryption at the terminal: the verdict and the count are printed on
+// standard error, and the decryption goes ahead without a question.
+class ConsoleSession : public SessionFrontEnd {
 public:
-    void show_info_text(const std::string& text) override { say(text); }
-};
-
-// A terminal has no editor to clear; the command's message lives in a file.
-class ConsoleWindow : public MainWindowHooks {
-public:
-    void file_new() override {}
-    char command_letter() const override { return 'D'; }
+    bool show_verdict(const std::string& text, bool) override {
+        say(text);
+        return true;
+    }
+    // Errors of the job reach the session, which hands them to the command.
+    bool run_job(const std::function<void(JobView&)>& job, bool) override {
+        ConsoleJobView view;
+        job(view);
+        return true;
+    }
+    void show_count(const std::string& text) override { say(text); }
 };
 
 }  // namespace kx::cli

@@ -1,5 +1,6 @@
 #include "phrase_input.h"
 
+#include "engine/phrase_rules.h"
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
 #include "platform/windows1252.h"
@@ -15,9 +16,6 @@
 
 namespace kx::cli {
 namespace {
-
-constexpr std::size_t shortest_phrase = 7;
-constexpr std::size_t longest_phrase = 40;
 
 std::string first_line(const std::string& content) {
     std::string line = content.substr(0, content.find('\n'));
@@ -101,12 +99,11 @@ std::string read_phrase(const std::optional<std::string>& file, bool confirm) {
 }
 
 std::string checked_phrase(const std::string& typed) {
-    auto bytes = to_windows1252(typed);
+    auto bytes = phrase::keyed_bytes(typed);
     if (!bytes) throw PhraseError(no_windows1252_byte_text);
-    if (bytes->size() < shortest_phrase) throw PhraseError("You entered less than 7 characters");
-    if (bytes->size() > longest_phrase)
-        throw PhraseError("The password or phrase may hold at most 40 characters.");
-    return *bytes;
+    if (phrase::too_short(bytes->size())) throw PhraseError(phrase::too_short_text);
+    if (bytes->size() > phrase::longest) throw PhraseError(phrase::too_long_text);
+    return std::move(*bytes);
 }
 
 }  // namespace kx::cli

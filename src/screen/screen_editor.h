@@ -18,4 +18,7 @@ public:
     // `black_8pt` also black at 8 points.
     virtual void set_message_font(bool black_8pt) = 0;
     virtual void focus_editor() = 0;
+    // `FileNew`: clears the editor without asking; it held a message that is
+    // now erased.
+    virtual void file_new() = 0;
 };

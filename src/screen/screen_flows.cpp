@@ -1,15 +1,17 @@
 #include "screen_flows.h"
 
+#include "dialog_session.h"
 #include "tool_flows.h"
 
-#include "autoerase/erase_register.h"
-#include "autoerase/examination.h"
 #include "engine/engine.h"
 #include "engine/job_driver.h"
 #include "engine/job_view.h"
+#include "platform/byte_file.h"
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
+#include "platform/qt/secret_text.h"
 #include "platform/scratch_folder.h"
+#include "platform/wipe.h"
 
 namespace {
 
@@ -55,8 +57,9 @@ void ScreenFlows::encrypt(bool compact) {
     state_.hide_toggle = 'Y';
     state_.go_ahead = 'N';
     dialogs_.ask_password(state_, title, screen_text::on_screen, false);
+    kx::TypedTextWiped typed(state_.typed_password);
     if (state_.go_ahead != 'N') {
-        if (state_.typed_password.size() < 7) {
+        if (kx::phrase::too_short(state_.typed_password.size())) {
             dialogs_.warning(tool_text::short_password);
             return;
         }
@@ -68,6 +71,7 @@ void ScreenFlows::encrypt(bool compact) {
     if (state_.go_ahead != 'Y') return;
     auto phrase = phrase_bytes(state_.typed_password, dialogs_);
     if (!phrase) return;
+    kx::WipedAtEnd keyed(*phrase);
 
     reporting_errors([&] {
         ScratchFiles scratch(state_);
@@ -82,7 +86,8 @@ void ScreenFlows::encrypt(bool compact) {
         engine_.request.mode = 'E';
         engine_.request.input_path = scratch.input.toStdString();
         engine_.request.output_path = scratch.output.toStdString();
-        engine_.request.phrase = *phrase;
+        engine_.request.phrase = std::move(*phrase);
+        kx::WipedAtEnd used(engine_.request.phrase);
         engine_.request.erase_char = state_.typed_erase_number.at(0).toLatin1();
         engine_.request.output_name = state_.picked_output_name.toStdString();
         bool finished = dialogs_.run_job(screen_texts(title, {}, QStringLiteral("total characters on screen")),
@@ -110,17 +115,18 @@ void ScreenFlows::write_screen_text(const QString& path) {
 
 void ScreenFlows::Decrypt2Click() {
     state_.hide_toggle = 'Y';
-    bool load_result = true;
     state_.command_letter = ' ';
     state_.go_ahead = 'N';
     dialogs_.ask_password(state_, QStringLiteral("E-mail decrypt on Screen"), screen_text::on_screen, true);
-    if (state_.go_ahead != 'N' && state_.typed_password.size() < 7) {
+    kx::TypedTextWiped typed(state_.typed_password);
+    if (state_.go_ahead != 'N' && kx::phrase::too_short(state_.typed_password.size())) {
         dialogs_.warning(screen_text::short_password);
         return;
     }
     if (state_.go_ahead != 'Y') return;
     auto phrase = phrase_bytes(state_.typed_password, dialogs_);
     if (!phrase) return;
+    kx::WipedAtEnd keyed(*phrase);
 
     reporting_errors([&] {
         ScratchFiles scratch(state_);
@@ -128,42 +134,25 @@ void ScreenFlows::Decrypt2Click() {
         write_screen_text(scratch.input);
         kx::ByteReader(scratch.input.toStdString()).close();
 
-        dialogs_.show_information(state_, [&](kx::InfoView& view) {
-            kx::get_info(exam_, engine_, view, window_, scratch.input.toStdString());
-            if (exam_.info_ok == 'N') state_.go_ahead = 'N';
-        });
-
-        if (state_.go_ahead == 'Y') {
-            engine_.request.mode = 'D';
-            engine_.request.input_path = scratch.input.toStdString();
-            engine_.request.output_path = scratch.output.toStdString();
-            engine_.request.phrase = *phrase;
-            engine_.request.output_name = state_.picked_output_name.toStdString();
-            const bool refused_before = engine_.access_denied == 'Y';
-            bool finished = dialogs_.run_job(
-                screen_texts(QStringLiteral("E-mail decrypt on screen"), QStringLiteral("Decrypting Character"),
-                             QStringLiteral("total characters on screen")),
-                [&](kx::JobView& view) { kx::run_job(engine_, view, &jobs_); },
-                [&](kx::JobView& view) {
-                    // The examination's header check refused the message already.
-                    if (refused_before) {
-                        view.show_close_button();
-                        view.show_access_denied();
-                    }
-                });
-            if (!finished || engine_.phrase_ok == 'N' || engine_.access_denied == 'Y') load_result = false;
-            if (load_result) {
-                editor_.set_message_font(false);
-                editor_.load_editor(scratch.output, EditorMode::rich_text);
-                editor_.focus_editor();
-                editor_.clear_modified();
-            }
-            scratch.dispose();
+        DialogSession front(dialogs_, state_,
+                            screen_texts(QStringLiteral("E-mail decrypt on screen"),
+                                         QStringLiteral("Decrypting Character"),
+                                         QStringLiteral("total characters on screen")),
+                            kx::MessageHome::screen, [this] { editor_.file_new(); });
+        const kx::SessionOutcome outcome =
+            kx::run_message_session(engine_, exam_,
+                                    {scratch.input.toStdString(), scratch.output.toStdString(),
+                                     state_.picked_output_name.toStdString(), std::move(*phrase),
+                                     kx::MessageHome::screen},
+                                    front);
+        if (outcome.end == kx::SessionEnd::decrypted) {
+            editor_.set_message_font(false);
+            editor_.load_editor(scratch.output, EditorMode::rich_text);
+            editor_.focus_editor();
+            editor_.clear_modified();
         }
-
-        if (engine_.phrase_ok == 'N' && exam_.tries_left != 'U' && state_.go_ahead != 'N') {
-            dialogs_.show_information(state_, [&](kx::InfoView& view) { kx::wrong_phrase(exam_, engine_, view, window_); });
-        }
+        scratch.dispose();
+        report_failure(outcome, dialogs_);
     });
 }
 

@@ -7,7 +7,6 @@
 namespace kx {
 struct Engine;
 struct Examination;
-class MainWindowHooks;
 class MessageJobs;
 }  // namespace kx
 
@@ -22,10 +21,9 @@ inline const QString short_password = QStringLiteral("You entered less than 7 ch
 // running the ordinary file jobs on scratch files in a private folder.
 class ScreenFlows {
 public:
-    ScreenFlows(kx::Engine& engine, kx::Examination& exam, kx::MainWindowHooks& window, kx::MessageJobs& jobs,
-                ToolFlowState& state, ToolDialogs& dialogs, ScreenEditor& editor)
-        : engine_(engine), exam_(exam), window_(window), jobs_(jobs), state_(state), dialogs_(dialogs),
-          editor_(editor) {}
+    ScreenFlows(kx::Engine& engine, kx::Examination& exam, kx::MessageJobs& jobs, ToolFlowState& state,
+                ToolDialogs& dialogs, ScreenEditor& editor)
+        : engine_(engine), exam_(exam), jobs_(jobs), state_(state), dialogs_(dialogs), editor_(editor) {}
 
     void Emailencrypt1Click() { encrypt(false); }
     void EmailencrptCompact1Click() { encrypt(true); }
@@ -41,7 +39,6 @@ private:
 
     kx::Engine& engine_;
     kx::Examination& exam_;
-    kx::MainWindowHooks& window_;
     kx::MessageJobs& jobs_;
     ToolFlowState& state_;
     ToolDialogs& dialogs_;

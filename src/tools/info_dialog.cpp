@@ -20,7 +20,7 @@ TDecInfo::TDecInfo(ToolFlowState& state, QWidget* parent) : QDialog(parent), sta
     connect(Button2, &QPushButton::clicked, this, &TDecInfo::Button2Click);
 }
 
-void TDecInfo::show_info_text(const std::string& text) { Memo1->setPlainText(QString::fromStdString(text)); }
+void TDecInfo::show_info_text(const QString& text) { Memo1->setPlainText(text); }
 
 void TDecInfo::Button2Click() { reject(); }
 

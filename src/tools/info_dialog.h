@@ -1,7 +1,5 @@
 #pragma once
 
-#include "autoerase/examination.h"
-
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -10,12 +8,12 @@ struct ToolFlowState;
 
 // "Decryption informantion": the verdict of an examination, with OK to let
 // the decryption go ahead and Cancel to stop it.
-class TDecInfo : public QDialog, public kx::InfoView {
+class TDecInfo : public QDialog {
     Q_OBJECT
 public:
     explicit TDecInfo(ToolFlowState& state, QWidget* parent = nullptr);
 
-    void show_info_text(const std::string& text) override;
+    void show_info_text(const QString& text);
 
     QPushButton* Button1;
     QPlainTextEdit* Memo1;

@@ -2,6 +2,8 @@
 
 #include "tool_flow_state.h"
 
+#include "engine/phrase_rules.h"
+
 #include "platform/qt/help_context.h"
 
 #include <QCheckBox>
@@ -23,7 +25,7 @@ TPassDLG::TPassDLG(ToolFlowState& state, QWidget* parent) : QDialog(parent), sta
     FileName->setFocusPolicy(Qt::NoFocus);
     Label2 = new QLabel(QStringLiteral("Password 7min to 38 max case sensitve"), this);
     Password = new QLineEdit(this);
-    Password->setMaxLength(40);
+    Password->setMaxLength(static_cast<int>(kx::phrase::longest));
     Password->setToolTip(QStringLiteral("password to secure your encrypted message and to decrypt it."));
     Password->setProperty(help_context_property, 35);
     CheckBox1 = new QCheckBox(QStringLiteral("Hide Password"), this);

@@ -30,9 +30,9 @@ void QtToolDialogs::ask_password(ToolFlowState& state, const QString& title, con
     state.typed_erase_number = dialog.EraseNumber->text();
 }
 
-void QtToolDialogs::show_information(ToolFlowState& state, const std::function<void(kx::InfoView&)>& examine) {
+void QtToolDialogs::show_information(ToolFlowState& state, const QString& text) {
     TDecInfo dialog(state, parent_);
-    examine(dialog);
+    dialog.show_info_text(text);
     dialog.exec();
 }
 

@@ -11,7 +11,7 @@ public:
 
     QString choose_file(ToolFlowState& state, const QString& title, const QString& action_caption) override;
     void ask_password(ToolFlowState& state, const QString& title, const QString& file_name, bool decrypting) override;
-    void show_information(ToolFlowState& state, const std::function<void(kx::InfoView&)>& examine) override;
+    void show_information(ToolFlowState& state, const QString& text) override;
     bool run_job(const JobDialogTexts& texts, const std::function<void(kx::JobView&)>& job,
                  const std::function<void(kx::JobView&)>& prepare) override;
     void warning(const QString& text) override;

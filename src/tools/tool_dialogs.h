@@ -4,7 +4,6 @@
 #include <functional>
 
 namespace kx {
-class InfoView;
 class JobView;
 }  // namespace kx
 struct ToolFlowState;
@@ -33,9 +32,9 @@ public:
     virtual void ask_password(ToolFlowState& state, const QString& title, const QString& file_name,
                               bool decrypting) = 0;
 
-    // The decryption information dialog: `examine` fills its memo before it
-    // is shown; its Cancel sets state.go_ahead to 'N'.
-    virtual void show_information(ToolFlowState& state, const std::function<void(kx::InfoView&)>& examine) = 0;
+    // The decryption information dialog with `text` in its memo; its Cancel
+    // sets state.go_ahead to 'N'.
+    virtual void show_information(ToolFlowState& state, const QString& text) = 0;
 
     // The job dialog: `job` runs once the dialog is on the screen, `prepare`
     // (when given) before it is shown. False when the job ended with an

@@ -1,13 +1,15 @@
 #include "tool_flows.h"
 
-#include "autoerase/erase_register.h"
-#include "autoerase/examination.h"
+#include "dialog_session.h"
+
 #include "engine/engine.h"
 #include "engine/job_driver.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
+#include "platform/qt/secret_text.h"
 #include "platform/secure_erase.h"
 #include "platform/windows1252.h"
+#include "platform/wipe.h"
 
 #include <QDir>
 
@@ -19,9 +21,16 @@ bool valid_erase_number(const QString& typed) {
 }
 
 std::optional<std::string> phrase_bytes(const QString& typed, ToolDialogs& dialogs) {
-    auto bytes = kx::to_windows1252(typed.toStdString());
+    std::string text = typed.toStdString();
+    auto bytes = kx::phrase::keyed_bytes(text);
+    kx::wipe(text);
     if (!bytes) dialogs.warning(QString::fromStdString(kx::no_windows1252_byte_text));
     return bytes;
+}
+
+void report_failure(const kx::SessionOutcome& outcome, ToolDialogs& dialogs) {
+    if (outcome.end == kx::SessionEnd::failed && !outcome.text.empty())
+        dialogs.error(QString::fromStdString(outcome.text));
 }
 
 QString chooser_path(const QString& folder, const QString& name) {
@@ -70,8 +79,10 @@ void ToolFlows::TypeEncrypt(const QString& password_title, const QString& choose
     state_.chooser_ok = 'N';
 
     dialogs_.ask_password(state_, password_title, state_.picked_output_name, decrypting);
+    // Nothing after this command reads the typed phrase.
+    kx::TypedTextWiped typed(state_.typed_password);
 
-    if (state_.go_ahead != 'N' && state_.typed_password.size() < 7) {
+    if (state_.go_ahead != 'N' && kx::phrase::too_short(state_.typed_password.size())) {
         dialogs_.warning(tool_text::short_password);
         return;
     }
@@ -79,37 +90,43 @@ void ToolFlows::TypeEncrypt(const QString& password_title, const QString& choose
         dialogs_.warning(tool_text::bad_erase_number);
         return;
     }
+    if (state_.go_ahead != 'Y') return;
     // The message is keyed with the phrase's Windows-1252 bytes.
-    std::string phrase;
-    if (state_.go_ahead == 'Y') {
-        auto bytes = phrase_bytes(state_.typed_password, dialogs_);
-        if (!bytes) return;
-        phrase = *bytes;
-    }
+    auto phrase = phrase_bytes(state_.typed_password, dialogs_);
+    if (!phrase) return;
+    kx::WipedAtEnd keyed(*phrase);
 
+    if (decrypting)
+        decrypt(job_title, counter_label, *phrase);
+    else
+        encrypt(job_title, counter_label, *phrase);
+}
+
+void ToolFlows::encrypt(const QString& job_title, const QString& counter_label, const std::string& phrase) {
+    engine_.request.mode = state_.command_letter;
+    engine_.request.input_path = state_.picked_input_path.toStdString();
+    engine_.request.output_path = state_.picked_output_path.toStdString();
+    engine_.request.phrase = phrase;
+    kx::WipedAtEnd used(engine_.request.phrase);
+    engine_.request.erase_char = state_.typed_erase_number.at(0).toLatin1();
+    engine_.request.output_name = state_.picked_output_name.toStdString();
     try {
-        if (decrypting && state_.go_ahead == 'Y') {
-            const std::string message = state_.picked_input_path.toStdString();
-            dialogs_.show_information(state_, [&](kx::InfoView& view) {
-                kx::get_info(exam_, engine_, view, window_, message);
-                if (exam_.info_ok == 'N') state_.go_ahead = 'N';
-            });
-        }
-        if (state_.go_ahead != 'Y') return;
+        dialogs_.run_job({job_title, counter_label, {}, {}}, [&](kx::JobView& view) { kx::run_job(engine_, view); });
+    } catch (const std::exception& error) {
+        dialogs_.error(QString::fromStdString(error.what()));
+    }
+}
 
-        engine_.request.mode = letter;
-        engine_.request.input_path = state_.picked_input_path.toStdString();
-        engine_.request.output_path = state_.picked_output_path.toStdString();
-        engine_.request.phrase = phrase;
-        if (!decrypting) engine_.request.erase_char = state_.typed_erase_number.at(0).toLatin1();
-        engine_.request.output_name = state_.picked_output_name.toStdString();
-        bool finished = dialogs_.run_job({job_title, counter_label, {}, {}},
-                                         [&](kx::JobView& view) { kx::run_job(engine_, view, &jobs_); });
-        if (!finished) return;
-
-        if (engine_.phrase_ok == 'N' && exam_.tries_left != 'U' && state_.go_ahead != 'N') {
-            dialogs_.show_information(state_, [&](kx::InfoView& view) { kx::wrong_phrase(exam_, engine_, view, window_); });
-        }
+void ToolFlows::decrypt(const QString& job_title, const QString& counter_label, const std::string& phrase) {
+    DialogSession front(dialogs_, state_, {job_title, counter_label, {}, {}}, kx::MessageHome::file);
+    try {
+        auto outcome = kx::run_message_session(engine_, exam_,
+                                               {state_.picked_input_path.toStdString(),
+                                                state_.picked_output_path.toStdString(),
+                                                state_.picked_output_name.toStdString(), phrase,
+                                                kx::MessageHome::file},
+                                               front);
+        report_failure(outcome, dialogs_);
     } catch (const std::exception& error) {
         dialogs_.error(QString::fromStdString(error.what()));
     }

@@ -3,19 +3,21 @@
 #include "tool_dialogs.h"
 #include "tool_flow_state.h"
 
+#include "autoerase/message_session.h"
+#include "engine/phrase_rules.h"
+
 #include <optional>
 #include <string>
 
 namespace kx {
 struct Engine;
 struct Examination;
-class MainWindowHooks;
 class MessageJobs;
 }  // namespace kx
 
 // Texts of the Tools flows.
 namespace tool_text {
-inline const QString short_password = QStringLiteral("You entered less than 7 characters");
+inline const QString short_password = QString::fromStdString(kx::phrase::too_short_text);
 inline const QString bad_erase_number = QStringLiteral(
     "You have entered an invalid or left blank a auto erasing number. Enter 1 through 9 or U for unlimited trys, "
     "for the person whom your seending this encrypted message can decrypt it.");
@@ -30,9 +32,9 @@ inline const QString erased = QStringLiteral(" is erased.");
 // count a wrong phrase against the message.
 class ToolFlows {
 public:
-    ToolFlows(kx::Engine& engine, kx::Examination& exam, kx::MainWindowHooks& window, kx::MessageJobs& jobs,
-              ToolFlowState& state, ToolDialogs& dialogs)
-        : engine_(engine), exam_(exam), window_(window), jobs_(jobs), state_(state), dialogs_(dialogs) {}
+    ToolFlows(kx::Engine& engine, kx::Examination& exam, kx::MessageJobs& jobs, ToolFlowState& state,
+              ToolDialogs& dialogs)
+        : engine_(engine), exam_(exam), jobs_(jobs), state_(state), dialogs_(dialogs) {}
 
     // The three menu commands that share `TypeEncrypt`.
     void EmailEncypt400000patterns1Click();
@@ -49,10 +51,11 @@ private:
     // Shows a chooser and builds its path from the current folder and the
     // name box, however the chooser was closed.
     QString pick(const QString& title, const QString& action_caption, QString& name);
+    void encrypt(const QString& job_title, const QString& counter_label, const std::string& phrase);
+    void decrypt(const QString& job_title, const QString& counter_label, const std::string& phrase);
 
     kx::Engine& engine_;
     kx::Examination& exam_;
-    kx::MainWindowHooks& window_;
     kx::MessageJobs& jobs_;
     ToolFlowState& state_;
     ToolDialogs& dialogs_;
@@ -67,3 +70,6 @@ bool valid_erase_number(const QString& typed);
 // The typed phrase as the Windows-1252 bytes a message is keyed with; on a
 // character with no such byte, warns and gives nothing.
 std::optional<std::string> phrase_bytes(const QString& typed, ToolDialogs& dialogs);
+
+// Reports what ended a decryption's session with an error not shown yet.
+void report_failure(const kx::SessionOutcome& outcome, ToolDialogs& dialogs);

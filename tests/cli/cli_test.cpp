@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace kx {
 namespace {
@@ -111,6 +112,65 @@ TEST_F(CliTest, TriesCountDownToErasureAndLaterCopiesAreRefused) {
     EXPECT_EQ(again.status, 3);
     EXPECT_NE(again.err.find("previously erased"), std::string::npos) << again.err;
     EXPECT_FALSE(exists("message"));
+    EXPECT_FALSE(exists("out"));
+}
+
+TEST_F(CliTest, CopiesOfTheProgramAtOnceLoseNoTry) {
+    put("phrase", "right phrase\n");
+    put("wrong", "wrong phrase\n");
+    put("plain", "secret\n");
+    encrypt("--email", "3");
+    const std::string content = get("message");
+    // Eight decryptions with a wrong phrase, started together in the background.
+    std::string command = "cd " + quoted(folder.path()) + " && export XDG_DATA_HOME=" + quoted(path("data")) + ";";
+    for (int i = 0; i < 8; ++i) {
+        std::string copy = "copy" + std::to_string(i);
+        put(copy, content);
+        command += " " + quoted(KX_CLI_PATH) + " decrypt --phrase-file wrong " + copy + " " + copy + ".out 2>/dev/null &";
+    }
+    command += " wait";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    // Three of the tries were counted: the message is erased, whichever copy comes.
+    EXPECT_EQ(read_file(register_file()).size(), 78u);
+    put("fresh", content);
+    CliRun fresh = run({"decrypt", "--phrase-file", "phrase", "fresh", "out"});
+    EXPECT_EQ(fresh.status, 3);
+    EXPECT_NE(fresh.err.find("previously erased"), std::string::npos) << fresh.err;
+    EXPECT_FALSE(exists("out"));
+    int left = 0;
+    for (int i = 0; i < 8; ++i) left += exists("copy" + std::to_string(i)) ? 1 : 0;
+    EXPECT_LE(left, 2);  // only copies whose try left tries may remain
+}
+
+TEST_F(CliTest, PlantedRegisterLinkIsRefused) {
+    put("phrase", "right phrase\n");
+    put("plain", "secret\n");
+    put("victim", "the user's own file\n");
+    encrypt("--maximum", "3");
+    make_private_folders(path("data/kx-trux/SYSTEM"));
+    ASSERT_EQ(::symlink(path("victim").c_str(), register_file().c_str()), 0);
+    CliRun r = run({"decrypt", "--phrase-file", "phrase", "message", "out"});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_NE(r.err.find("File access denied."), std::string::npos) << r.err;
+    EXPECT_EQ(get("victim"), "the user's own file\n");
+    EXPECT_FALSE(exists("out"));
+}
+
+TEST_F(CliTest, DamagedEraseNumberIsTamperedForInfoAndDecrypt) {
+    put("phrase", "right phrase\n");
+    put("plain", "secret\n");
+    encrypt("--maximum", "1");
+    std::string message = get("message");
+    message.replace(234 + 72, 4, std::string("\x20\x20\x20\x00", 4));  // erase-number pattern decodes to nothing
+    put("message", message);
+    CliRun info = run({"info", "message"});
+    CliRun decrypt = run({"decrypt", "--phrase-file", "phrase", "message", "out"});
+    for (const CliRun& r : {info, decrypt}) {
+        EXPECT_EQ(r.status, 3);
+        EXPECT_NE(r.err.find("has been tampered with or has been altered"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(info.out, "");
     EXPECT_FALSE(exists("out"));
 }
 

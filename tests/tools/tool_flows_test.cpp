@@ -35,7 +35,7 @@ protected:
         ReadingFixture::TearDown();
     }
 
-    ToolFlows flows() { return ToolFlows(engine, exam, window, jobs, state, dialogs); }
+    ToolFlows flows() { return ToolFlows(engine, exam, jobs, state, dialogs); }
 
     // Answers for a whole encryption or decryption flow.
     void answer(const std::string& input, const std::string& output, const PasswordAnswer& password) {
