@@ -5,7 +5,7 @@
 #include "message_texts.h"
 
 #include "engine/engine.h"
-#include "engine/job_driver.h"
+#include "engine/job_view.h"
 #include "engine/job_input.h"
 #include "engine/message_format.h"
 #include "engine/recognition.h"

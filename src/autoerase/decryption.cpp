@@ -4,7 +4,7 @@
 #include "message_texts.h"
 
 #include "engine/engine.h"
-#include "engine/job_driver.h"
+#include "engine/job_view.h"
 #include "engine/job_input.h"
 #include "engine/message_format.h"
 

@@ -1,7 +1,7 @@
 #include "encryption.h"
 
 #include "engine.h"
-#include "job_driver.h"
+#include "job_view.h"
 #include "job_input.h"
 #include "message_format.h"
 #include "pattern_encoder.h"

@@ -9,7 +9,6 @@
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
 
-#include <cmath>
 
 namespace kx {
 namespace {
@@ -110,16 +109,6 @@ void run_mode(Engine& engine, JobView& view, MessageJobs* message_jobs) {
 }
 
 }  // namespace
-
-std::string ProgressStep::percent_text() const {
-    if (file_size == 0) return "0";
-    double percent = static_cast<double>(count) / static_cast<double>(file_size) * 100.0;
-    return std::to_string(std::llround(percent));
-}
-
-void counter_all(JobView& view, std::uint64_t count, std::uint64_t file_size) {
-    view.show_progress(ProgressStep{count, file_size});
-}
 
 void run_job(Engine& engine, JobView& view, MessageJobs* message_jobs) {
     engine.pattern_count = format::maximum_variant.pattern_count;

@@ -35,10 +35,6 @@ public:
     virtual void analyse_message(Engine& engine, JobView& view) = 0;
 };
 
-// `counter_ALL`: shows the count, the percentage of the file size and steps
-// the progress bar.
-void counter_all(JobView& view, std::uint64_t count, std::uint64_t file_size);
-
 // `run_job`: checks the input and the request, sets the engine parameters for
 // the request's mode and runs the job of that mode, reporting to `view`.
 // File errors inside a job propagate as IoError after the files are closed.

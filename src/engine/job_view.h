@@ -32,4 +32,8 @@ public:
     virtual void show_message(BoxKind kind, const std::string& text) = 0;
 };
 
+// `counter_ALL`: shows the count, the percentage of the file size and steps
+// the progress bar.
+void counter_all(JobView& view, std::uint64_t count, std::uint64_t file_size);
+
 }  // namespace kx
