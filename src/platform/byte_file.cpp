@@ -24,16 +24,24 @@ int open_checked(const std::string& path, int flags, mode_t mode = 0) {
     return fd;
 }
 
+bool readable_kind(mode_t mode, ReadFrom from) {
+    return S_ISREG(mode) || (from == ReadFrom::file_or_pipe && S_ISFIFO(mode));
+}
+
 }  // namespace
 
-ByteReader::ByteReader(const std::string& path) : buffer_(buffer_size) {
-    fd_ = open_checked(path, O_RDONLY);
+ByteReader::ByteReader(const std::string& path, ReadFrom from) : buffer_(buffer_size) {
+    reject_wildcard_name(path);
+    // Looked at before opening: opening a device can act on it.
     struct stat st {};
-    // A folder opens read-only on Linux but is no file to read.
-    if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::stat(path.c_str(), &st) == 0 && !readable_kind(st.st_mode, from)) throw NotAFileError();
+    // A FIFO put in the file's place meanwhile must not hold the open until
+    // a writer comes; reading a regular file never blocks anyway.
+    fd_ = open_checked(path, O_RDONLY | (from == ReadFrom::regular_file ? O_NONBLOCK : 0));
+    if (::fstat(fd_, &st) != 0 || !readable_kind(st.st_mode, from)) {
         ::close(fd_);
         fd_ = -1;
-        throw IoError(io_code::access_denied);
+        throw NotAFileError();
     }
 }
 

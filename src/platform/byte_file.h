@@ -8,11 +8,17 @@
 
 namespace kx {
 
+// What a reader accepts: the inputs of jobs and documents are regular files;
+// a pass phrase may also come through a pipe (a shell's "<(command)").
+enum class ReadFrom { regular_file, file_or_pipe };
+
 // A file read as a stream of bytes through a buffer. Opened read-only.
-// Every failure throws IoError; reading past the end is error 100.
+// Every failure throws IoError; reading past the end is error 100. A name
+// that is not of the kind asked for throws NotAFileError at once, without
+// waiting on a FIFO that has no writer.
 class ByteReader {
 public:
-    explicit ByteReader(const std::string& path);
+    explicit ByteReader(const std::string& path, ReadFrom from = ReadFrom::regular_file);
     ~ByteReader();
     ByteReader(const ByteReader&) = delete;
     ByteReader& operator=(const ByteReader&) = delete;

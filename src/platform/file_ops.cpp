@@ -30,8 +30,8 @@ bool same_file(const std::string& a, const std::string& b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::string read_file(const std::string& path) {
-    ByteReader reader(path);
+std::string read_file(const std::string& path, ReadFrom from) {
+    ByteReader reader(path, from);
     std::string content;
     std::uint8_t chunk[64 * 1024];
     for (;;) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "byte_file.h"
+
 #include <string>
 
 namespace kx {
@@ -17,7 +19,7 @@ void truncate_file(const std::string& path);
 bool same_file(const std::string& a, const std::string& b);
 
 // The whole content of a file as bytes; throws IoError.
-std::string read_file(const std::string& path);
+std::string read_file(const std::string& path, ReadFrom from = ReadFrom::regular_file);
 
 // Writes `content` as the whole file (created or cut to zero length first);
 // throws IoError.

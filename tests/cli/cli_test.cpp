@@ -3,9 +3,14 @@
 #include "platform/file_ops.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace kx {
 namespace {
@@ -32,11 +37,12 @@ protected:
     bool exists(const std::string& name) { return file_exists(path(name)); }
 
     // Runs the program in the folder, without a controlling terminal, with
-    // `input` on standard input.
+    // `input` on standard input. A run that hangs is ended after a minute
+    // (status 124).
     CliRun run(const std::vector<std::string>& args, const std::string& input = "") {
         put(".stdin", input);
         std::string command = "cd " + quoted(folder.path()) + " && XDG_DATA_HOME=" + quoted(path("data")) +
-                              " setsid -w " + quoted(KX_CLI_PATH);
+                              " setsid -w timeout 60 " + quoted(KX_CLI_PATH);
         for (const std::string& arg : args) command += " " + quoted(arg);
         command += " <.stdin >.stdout 2>.stderr";
         int raw = std::system(command.c_str());
@@ -51,6 +57,30 @@ protected:
     }
 
     std::string register_file() { return path("data/kx-trux/SYSTEM/y86328v.csh"); }
+
+    // What lstat says a name of the folder is: "file", "link", "fifo",
+    // "folder", or "" when it names nothing.
+    std::string kind_of(const std::string& name) {
+        struct stat st {};
+        if (::lstat(path(name).c_str(), &st) != 0) return "";
+        if (S_ISLNK(st.st_mode)) return "link";
+        if (S_ISFIFO(st.st_mode)) return "fifo";
+        if (S_ISDIR(st.st_mode)) return "folder";
+        return "file";
+    }
+
+    // The hidden names of the folder other than the test's own.
+    std::vector<std::string> hidden_names() {
+        std::vector<std::string> found;
+        if (DIR* dir = ::opendir(folder.path().c_str())) {
+            while (dirent* entry = ::readdir(dir)) {
+                std::string name = entry->d_name;
+                if (name[0] == '.' && name != "." && name != ".." && name.rfind(".std", 0) != 0) found.push_back(name);
+            }
+            ::closedir(dir);
+        }
+        return found;
+    }
 };
 
 TEST_F(CliTest, RoundTripsInBothVariants) {
@@ -202,6 +232,40 @@ TEST_F(CliTest, NoProgressBarWhenStandardErrorIsNoTerminal) {
     CliRun r = run({"encrypt", "--maximum", "--phrase-file", "phrase", "plain", "message"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CliTest, InputsThatAreNoFilesAreRefusedInEveryCommand) {
+    put("phrase", "open sesame\n");
+    ASSERT_EQ(::mkdir(path("folder").c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    for (const std::string input : {"folder", "fifo", "/dev/null"}) {
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"encrypt", "--email", "--phrase-file", "phrase", input, "out"},
+              {"encrypt", "--maximum", "--phrase-file", "phrase", input, "out"},
+              {"decrypt", "--phrase-file", "phrase", input, "out"},
+              {"analyze", input},
+              {"info", input}}) {
+            CliRun r = run(command);
+            EXPECT_EQ(r.status, 4) << command[0] << " " << input;
+            EXPECT_EQ(r.err, "File access denied.\n") << command[0] << " " << input;
+            EXPECT_FALSE(exists("out"));
+            EXPECT_TRUE(hidden_names().empty());
+        }
+    }
+    EXPECT_EQ(kind_of("fifo"), "fifo");
+}
+
+TEST_F(CliTest, APhraseFileMayBeAPipe) {
+    put("plain", "a letter\n");
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    const std::string command = "cd " + quoted(folder.path()) + " && (printf 'open sesame\\n' > pipe &) && XDG_DATA_HOME=" +
+                                quoted(path("data")) + " timeout 60 " + quoted(KX_CLI_PATH) +
+                                " encrypt --email --phrase-file pipe plain message 2>.stderr";
+    int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << get(".stderr");
+    put("phrase", "open sesame\n");
+    EXPECT_EQ(run({"decrypt", "--phrase-file", "phrase", "message", "out"}).status, 0);
+    EXPECT_EQ(get("out"), "a letter\n");
 }
 
 }  // namespace
