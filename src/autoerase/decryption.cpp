@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "engine/job_driver.h"
 #include "engine/message_format.h"
+#include "platform/io_error.h"
+#include "platform/replacing_writer.h"
 
 namespace kx {
 
@@ -28,16 +30,10 @@ void check_password(Engine& engine, JobView& view) {
     }
 }
 
-void decrypt_message(Engine& engine, JobView& view) {
-    engine.character_counter = 0;
-    engine.line_counter = 0;
-    engine.key_index = 1;
+namespace {
 
-    check_password(engine, view);
-    engine.key_index = 1;
-    if (engine.phrase_ok == 'N') return;
-
-    ByteWriter output(engine.request.output_path);
+// Decodes the message's body into `output`, counting the patterns read.
+void decode_body(Engine& engine, JobView& view, ReplacingWriter& output) {
     ByteReader message(engine.request.input_path);
     const bool rich_text = seek_first_body_pattern(message, engine.email_format == 'Y');
     view.show_file_size(engine.file_size);
@@ -63,10 +59,32 @@ void decrypt_message(Engine& engine, JobView& view) {
     }
     // The last pass met the line break after the body, not a pattern.
     if (counter > 0) --counter;
-    // Written out before the count is reported, so a full disk is never
-    // reported as a finished decryption.
-    output.close();
-    view.show_message(BoxKind::information, text::decrypted_count + std::to_string(counter));
+}
+
+}  // namespace
+
+void decrypt_message(Engine& engine, JobView& view) {
+    engine.character_counter = 0;
+    engine.line_counter = 0;
+    engine.key_index = 1;
+
+    check_password(engine, view);
+    engine.key_index = 1;
+    if (engine.phrase_ok == 'N') return;
+
+    ReplacingWriter output(engine.request.output_path);
+    try {
+        decode_body(engine, view, output);
+    } catch (const IoError& error) {
+        // A message cut short ends the job with its read error; what was
+        // decrypted up to the cut takes the output's name all the same.
+        if (error.code() == io_code::read_beyond_end) output.commit();
+        throw;
+    }
+    // Complete on the disk before the count is reported, so a full disk is
+    // never reported as a finished decryption.
+    output.commit();
+    view.show_message(BoxKind::information, text::decrypted_count + std::to_string(engine.character_counter));
 }
 
 }  // namespace kx

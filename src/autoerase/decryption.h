@@ -14,8 +14,10 @@ void check_password(Engine& engine, JobView& view);
 
 // `decrypt_message`: checks the phrase and, when it passes, decodes the body
 // into the request's output file and reports the number of characters.
-// Nothing is created when the phrase fails. Read and write errors propagate
-// as IoError, leaving the output as far as it was written.
+// Nothing is created when the phrase fails. The output takes its name only
+// when the body is decoded, or with what was decoded when the message is cut
+// short (its read error then ends the job). Other errors propagate as
+// IoError and leave the file under the output's name as it was.
 void decrypt_message(Engine& engine, JobView& view);
 
 }  // namespace kx

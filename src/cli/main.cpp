@@ -4,6 +4,8 @@
 #include "commands.h"
 #include "options.h"
 
+#include "platform/replacing_writer.h"
+
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -22,5 +24,8 @@ int main(int argc, char** argv) {
         std::puts("kx-trux-cli 2.0");
         return status::done;
     }
+    // Ctrl+C or a kill ends a job without leaving a partial output beside
+    // the file it was to replace.
+    kx::remove_unfinished_replacements_on_termination();
     return run_command(*options);
 }

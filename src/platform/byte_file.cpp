@@ -107,6 +107,8 @@ ByteWriter::ByteWriter(const std::string& path) : buffer_(buffer_size) {
     fd_ = open_checked(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
 }
 
+ByteWriter::ByteWriter(int open_fd) : fd_(open_fd), buffer_(buffer_size) {}
+
 ByteWriter::~ByteWriter() {
     if (fd_ < 0) return;
     try {
@@ -144,6 +146,11 @@ void ByteWriter::flush() {
         done += static_cast<std::size_t>(put);
     }
     used_ = 0;
+}
+
+void ByteWriter::sync() {
+    flush();
+    if (::fsync(fd_) != 0) throw IoError::from_errno(errno);
 }
 
 void ByteWriter::close() {

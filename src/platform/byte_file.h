@@ -58,12 +58,15 @@ private:
     std::uint64_t file_pos_ = 0;  // offset of the byte after the buffered ones
 };
 
-// A file written as a stream of bytes through a buffer. Created anew
-// (an existing file is cut to zero length). Every failure throws IoError.
-// What was written stays on disk when an error ends the writing.
+// A file written as a stream of bytes through a buffer, in place. Every
+// failure throws IoError. What was written stays when an error ends the
+// writing; ReplacingWriter is the writer that leaves the old file whole.
 class ByteWriter {
 public:
+    // Creates the file, or cuts an existing one to zero length.
     explicit ByteWriter(const std::string& path);
+    // Writes to a file the caller opened for writing; the writer closes it.
+    explicit ByteWriter(int open_fd);
     ~ByteWriter();
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
@@ -75,6 +78,8 @@ public:
     void write(const void* data, std::size_t count);
     void write(const std::string& text) { write(text.data(), text.size()); }
     void flush();
+    // Flushes and waits until the data is on the disk.
+    void sync();
     // Flushes and closes; throws when the data could not be written.
     void close();
 

@@ -268,5 +268,27 @@ TEST_F(CliTest, APhraseFileMayBeAPipe) {
     EXPECT_EQ(get("out"), "a letter\n");
 }
 
+TEST_F(CliTest, AFullDiskLeavesTheOldOutputWhole) {
+    put("phrase", "open sesame\n");
+    put("plain", std::string(100'000, 'x'));
+    ASSERT_EQ(::mkdir(path("small").c_str(), 0700), 0);
+    // A small file system of its own, where the test may mount one (in a
+    // user namespace); the job tests inject a full disk everywhere.
+    put("script", "mount -t tmpfs -o size=128k kx-test small || exit 77\n"
+                  "printf 'the old message' > small/out\n"
+                  "XDG_DATA_HOME=data timeout 60 " + quoted(KX_CLI_PATH) +
+                  " encrypt --maximum --phrase-file phrase plain small/out 2>errors\n"
+                  "echo $? > status\n"
+                  "cat small/out > after\n"
+                  "ls -A small > listing\n");
+    int raw = std::system(("cd " + quoted(folder.path()) + " && unshare -Urm sh script >/dev/null 2>&1").c_str());
+    if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 0 || !exists("status"))
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    EXPECT_EQ(get("status"), "4\n");
+    EXPECT_EQ(get("errors"), "Disk full.\n");
+    EXPECT_EQ(get("after"), "the old message");
+    EXPECT_EQ(get("listing"), "out\n");
+}
+
 }  // namespace
 }  // namespace kx
