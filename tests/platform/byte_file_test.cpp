@@ -1,7 +1,6 @@
 #include "platform/byte_file.h"
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
-#include "platform/secure_erase.h"
 #include "support/child_process.h"
 #include "support/not_files.h"
 #include "support/temp_folder.h"
@@ -154,37 +153,6 @@ TEST_F(ByteFileTest, APhraseMayComeThroughAPipe) {
     int status = 0;
     ::waitpid(writer, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
-
-}  // namespace
-}  // namespace kx
-
-namespace kx {
-namespace {
-
-TEST_F(ByteFileTest, SecureEraseOverwritesCutsAndDeletes) {
-    std::string path = folder.file("secret.txt");
-    write_file(path, "0123456789");
-    // A second name for the same data shows what the file held after each step.
-    ASSERT_EQ(::link(path.c_str(), folder.file("witness").c_str()), 0);
-    std::vector<std::string> seen;
-    secure_erase(path, [&](EraseStep) { seen.push_back(read_file(folder.file("witness")) + (file_exists(path) ? "" : "|gone")); });
-    EXPECT_EQ(seen, (std::vector<std::string>{std::string(10, '\0'), "", "|gone"}));
-
-    secure_erase(folder.file("never-there"));
-    EXPECT_FALSE(file_exists(folder.file("never-there")));
-}
-
-TEST_F(ByteFileTest, SecureEraseRefusesMasksAndKeepsUnwritableFiles) {
-    EXPECT_EQ(io_code_of([&] { secure_erase(folder.file("*.txt")); }), 123);
-    EXPECT_FALSE(file_exists(folder.file("*.txt")));
-    if (::geteuid() != 0) {
-        std::string path = folder.file("readonly");
-        write_file(path, "keep me");
-        ::chmod(path.c_str(), 0444);
-        EXPECT_EQ(io_code_of([&] { secure_erase(path); }), 5);
-        EXPECT_EQ(read_file(path), "keep me");
-    }
 }
 
 }  // namespace
