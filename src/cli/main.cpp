@@ -1,6 +1,6 @@
 // kx-trux-cli: encrypts, decrypts, analyses and examines KX-TRUX messages
-// from a terminal or a script, with the desktop program's engine, texts and
-// register of erased messages.
+// and erases files, from a terminal or a script, with the desktop program's
+// engine, texts and register of erased messages.
 #include "commands.h"
 #include "options.h"
 

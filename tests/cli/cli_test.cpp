@@ -1,6 +1,7 @@
 // Runs the built kx-trux-cli on files in a temporary folder, with its data
 // folder (and so the register of erased messages) inside that folder.
 #include "platform/file_ops.h"
+#include "platform/secure_erase.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -198,6 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"phrase_file_missing", {"decrypt", "--phrase-file", "nothing", "message", "out"}, 2,
                  "File not found"},
         ExitCase{"analyzed", {"analyze", "message"}, 0, "there are no letters with the same encrypted pattern"},
+        ExitCase{"erase_nothing", {"erase", "--yes"}, 2, "erase takes one FILE or more"},
+        ExitCase{"erase_phrase", {"erase", "--phrase-file", "phrase", "plain"}, 2, "takes no phrase"},
+        ExitCase{"yes_elsewhere", {"analyze", "--yes", "message"}, 2, "unknown option"},
         ExitCase{"info", {"info", "message"}, 0, "only 3 trys"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -216,7 +222,7 @@ TEST_F(CliTest, WrongPhraseIsStatusOne) {
 TEST_F(CliTest, HelpAndVersion) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"encrypt", "--help"}, {"decrypt", "--help"}, {"analyze", "--help"},
-          {"info", "--help"}}) {
+          {"info", "--help"}, {"erase", "--help"}}) {
         CliRun r = run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind("Usage: kx-trux-cli", 0), 0u) << r.out;
@@ -288,6 +294,108 @@ TEST_F(CliTest, AFullDiskLeavesTheOldOutputWhole) {
     EXPECT_EQ(get("errors"), "Disk full.\n");
     EXPECT_EQ(get("after"), "the old message");
     EXPECT_EQ(get("listing"), "out\n");
+}
+
+TEST_F(CliTest, EraseReachesOnlyTheFilesItNames) {
+    put("target", "keep me");
+    put("plain", "secret");
+    ASSERT_EQ(::link(path("plain").c_str(), path("second").c_str()), 0);
+    ASSERT_EQ(::symlink(path("target").c_str(), path("link").c_str()), 0);
+    ASSERT_EQ(::symlink(path("nowhere").c_str(), path("dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(path("folder").c_str(), 0700), 0);
+
+    CliRun r = run({"erase", "--yes", "link", "dangling", "fifo", "folder", "plain", "missing"});
+    EXPECT_EQ(r.status, 4);
+    const std::string link_refused = std::string(": ") + erase_text::link_refused + ".\n";
+    EXPECT_EQ(r.err, "link" + link_refused + "dangling" + link_refused +
+                         "fifo: File access denied.\n"
+                         "folder: File access denied.\n"
+                         "plain is erased.\n"
+                         "missing is erased.\n");
+    EXPECT_EQ(kind_of("link"), "link");
+    EXPECT_EQ(get("target"), "keep me");
+    EXPECT_EQ(kind_of("dangling"), "link");
+    EXPECT_EQ(kind_of("nowhere"), "");
+    EXPECT_EQ(kind_of("fifo"), "fifo");
+    EXPECT_EQ(kind_of("folder"), "folder");
+    EXPECT_EQ(kind_of("plain"), "");
+    EXPECT_EQ(kind_of("missing"), "");
+    // The data is gone under the file's other name too.
+    EXPECT_EQ(get("second"), "");
+}
+
+TEST_F(CliTest, EraseWithoutATerminalErasesOnlyWithYes) {
+    put("plain", "secret");
+    CliRun asked = run({"erase", "plain"});
+    EXPECT_EQ(asked.status, 2);
+    EXPECT_NE(asked.err.find("give --yes"), std::string::npos) << asked.err;
+    EXPECT_EQ(get("plain"), "secret");
+    CliRun erased = run({"erase", "--yes", "plain"});
+    EXPECT_EQ(erased.status, 0);
+    EXPECT_EQ(erased.err, "plain is erased.\n");
+    EXPECT_FALSE(exists("plain"));
+}
+
+// Runs the program on a terminal of its own and answers each question it
+// asks with the next of `answers`; all the terminal showed is in `err`.
+CliRun run_on_terminal(const std::string& folder, const std::vector<std::string>& args,
+                       const std::vector<std::string>& answers) {
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(126);
+        ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(KX_CLI_PATH)};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(KX_CLI_PATH, argv.data());
+        ::_exit(127);
+    }
+    CliRun result{-1, "", ""};
+    if (pid < 0) return result;
+    std::size_t answered = 0;
+    for (;;) {
+        pollfd ready{terminal, POLLIN, 0};
+        // A program that hangs is ended after a minute.
+        if (::poll(&ready, 1, 60'000) <= 0) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        char buffer[512];
+        ssize_t got = ::read(terminal, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;  // the program has ended
+        result.err.append(buffer, static_cast<std::size_t>(got));
+        std::size_t asked = 0;
+        for (std::size_t at = result.err.find("[y/N] "); at != std::string::npos; at = result.err.find("[y/N] ", at + 1))
+            ++asked;
+        for (; answered < asked && answered < answers.size(); ++answered) {
+            const std::string line = answers[answered] + "\n";
+            if (::write(terminal, line.data(), line.size()) < 0) break;
+        }
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(terminal);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST_F(CliTest, EraseAsksAtTheTerminalForEachFile) {
+    put("first", "1");
+    put("second", "2");
+    put("third", "3");
+    CliRun r = run_on_terminal(folder.path(), {"erase", "first", "second", "third"}, {"y", "no", "YES"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const std::string name : {"first", "second", "third"})
+        EXPECT_NE(r.err.find(name + ": " + erase_text::question + " [y/N] "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("first is erased."), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("second is erased."), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("third is erased."), std::string::npos) << r.err;
+    EXPECT_FALSE(exists("first"));
+    EXPECT_EQ(get("second"), "2");
+    EXPECT_FALSE(exists("third"));
 }
 
 }  // namespace
