@@ -19,11 +19,6 @@ void delete_file(const std::string& path) {
     if (::unlink(path.c_str()) != 0) throw IoError::from_errno(errno);
 }
 
-void truncate_file(const std::string& path) {
-    ByteWriter writer(path);
-    writer.close();
-}
-
 bool same_file(const std::string& a, const std::string& b) {
     struct stat sa {}, sb {};
     if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;

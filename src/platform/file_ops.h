@@ -11,9 +11,6 @@ bool file_exists(const std::string& path);
 // Deletes a file; throws IoError when it cannot.
 void delete_file(const std::string& path);
 
-// Cuts a file to zero length, creating it when missing; throws IoError.
-void truncate_file(const std::string& path);
-
 // True when both paths name one existing file, also through another spelling
 // or a link.
 bool same_file(const std::string& a, const std::string& b);
