@@ -54,6 +54,12 @@ public:
     // Clears the editor without asking: a new, unnamed document.
     void new_document();
 
+    // Ends the program as the end of a session does: every window closes,
+    // this one without asking about unsaved changes, a running job stops and
+    // every event loop ends, so that each command unwinds and takes its
+    // scratch files with it.
+    void end_session();
+
     // What the examination and the wrong-phrase handling need of the window.
     void file_new() override { new_document(); }
     char command_letter() const override { return flow_state_.command_letter; }
@@ -162,6 +168,7 @@ private:
     int tip_number_ = 1;
     bool greet_ = true;
     bool greeted_ = false;
+    bool asks_before_closing_ = true;
 
     std::unique_ptr<DocumentDialogs> dialogs_;
     std::unique_ptr<QPrinter> printer_;
