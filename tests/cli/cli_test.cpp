@@ -339,6 +339,7 @@ TEST_F(CliTest, EraseWithoutATerminalErasesOnlyWithYes) {
 
 // Runs the program on a terminal of its own and answers each question it
 // asks with the next of `answers`; all the terminal showed is in `err`.
+// Status -2: no terminal could be opened.
 CliRun run_on_terminal(const std::string& folder, const std::vector<std::string>& args,
                        const std::vector<std::string>& answers) {
     int terminal = -1;
@@ -353,7 +354,7 @@ CliRun run_on_terminal(const std::string& folder, const std::vector<std::string>
         ::_exit(127);
     }
     CliRun result{-1, "", ""};
-    if (pid < 0) return result;
+    if (pid < 0) return CliRun{-2, "", ""};
     std::size_t answered = 0;
     for (;;) {
         pollfd ready{terminal, POLLIN, 0};
@@ -387,6 +388,7 @@ TEST_F(CliTest, EraseAsksAtTheTerminalForEachFile) {
     put("second", "2");
     put("third", "3");
     CliRun r = run_on_terminal(folder.path(), {"erase", "first", "second", "third"}, {"y", "no", "YES"});
+    if (r.status == -2) GTEST_SKIP() << "no terminal can be opened here";
     EXPECT_EQ(r.status, 0) << r.err;
     for (const std::string name : {"first", "second", "third"})
         EXPECT_NE(r.err.find(name + ": " + erase_text::question + " [y/N] "), std::string::npos) << r.err;
