@@ -3,6 +3,7 @@
 
 #include "app_texts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QTextEdit>
@@ -91,11 +92,21 @@ void TLogoAppForm::FileSaveAs() {
 void TLogoAppForm::FileExit() { close(); }
 
 void TLogoAppForm::closeEvent(QCloseEvent* event) {
-    if (may_discard_changes()) {
+    if (!asks_before_closing_ || may_discard_changes()) {
         event->accept();
     } else {
         event->ignore();
     }
+}
+
+void TLogoAppForm::end_session() {
+    asks_before_closing_ = false;
+    // Dialogs first: a job dialog stops its job as it closes.
+    QApplication::closeAllWindows();
+    close();
+    // Also ends the loop of a box that will not close by itself (a Yes/No
+    // question) and of every dialog open beneath it.
+    QCoreApplication::exit(0);
 }
 
 // Encryption Save and Save As write the editor's text as plain text, so that an

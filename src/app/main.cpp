@@ -2,8 +2,10 @@
 #include "app_texts.h"
 #include "platform/qt/application_error.h"
 #include "main_window.h"
+#include "termination_signals.h"
 
 #include "engine/random.h"
+#include "platform/scratch_folder.h"
 
 #include <QApplication>
 #include <exception>
@@ -32,9 +34,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("kx-trux"));
     QApplication::setApplicationDisplayName(kx::application_title);
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    // The end of a session, or a kill, ends the program through its normal way out.
+    TerminationSignals termination;
+
+    // The Screen Tools' scratch text of a run that was killed.
+    kx::remove_stale_scratch_folders();
 
     kx::Random random;
     TLogoAppForm window(random);
+    QObject::connect(&termination, &TerminationSignals::received, &window, &TLogoAppForm::end_session);
     window.show();
     return QApplication::exec();
 }

@@ -54,6 +54,12 @@ public:
     // Clears the editor without asking: a new, unnamed document.
     void new_document();
 
+    // Ends the program as the end of a session does: every window closes,
+    // this one without asking about unsaved changes, a running job stops and
+    // every event loop ends, so that each command unwinds and takes its
+    // scratch files with it.
+    void end_session();
+
     // What the Screen Tools need of the editor.
     void file_new() override { new_document(); }
     void save_editor(const QString& path, EditorMode mode) override;
@@ -159,6 +165,7 @@ private:
     int tip_number_ = 1;
     bool greet_ = true;
     bool greeted_ = false;
+    bool asks_before_closing_ = true;
 
     std::unique_ptr<DocumentDialogs> dialogs_;
     std::unique_ptr<QPrinter> printer_;

@@ -7,6 +7,8 @@
 #include "engine/job_view.h"
 #include "engine/job_input.h"
 #include "engine/message_format.h"
+#include "platform/io_error.h"
+#include "platform/replacing_writer.h"
 
 namespace kx {
 
@@ -27,21 +29,10 @@ bool check_password(Engine& engine) {
     return true;
 }
 
-void decrypt_message(Engine& engine, JobView& view, const WrongPhraseStep& on_wrong_phrase) {
-    engine.character_counter = 0;
-    engine.line_counter = 0;
-    engine.key_index = 1;
+namespace {
 
-    const bool passed = check_password(engine);
-    engine.key_index = 1;
-    if (!passed) {
-        engine.phrase_ok = 'N';
-        if (on_wrong_phrase) on_wrong_phrase();
-        view.show_access_denied();
-        return;
-    }
-
-    ByteWriter output(engine.request.output_path);
+// Decodes the message's body into `output`, counting the patterns read.
+void decode_body(Engine& engine, JobView& view, ReplacingWriter& output) {
     auto reader = open_input(engine.request);
     ByteReader& message = *reader;
     const bool rich_text = seek_first_body_pattern(message, engine.email_format == 'Y');
@@ -68,10 +59,37 @@ void decrypt_message(Engine& engine, JobView& view, const WrongPhraseStep& on_wr
     }
     // The last pass met the line break after the body, not a pattern.
     if (counter > 0) --counter;
-    // Written out before the count is reported, so a full disk is never
-    // reported as a finished decryption.
-    output.close();
-    view.show_message(BoxKind::information, text::decrypted_count + std::to_string(counter));
+}
+
+}  // namespace
+
+void decrypt_message(Engine& engine, JobView& view, const WrongPhraseStep& on_wrong_phrase) {
+    engine.character_counter = 0;
+    engine.line_counter = 0;
+    engine.key_index = 1;
+
+    const bool passed = check_password(engine);
+    engine.key_index = 1;
+    if (!passed) {
+        engine.phrase_ok = 'N';
+        if (on_wrong_phrase) on_wrong_phrase();
+        view.show_access_denied();
+        return;
+    }
+
+    ReplacingWriter output(engine.request.output_path);
+    try {
+        decode_body(engine, view, output);
+    } catch (const IoError& error) {
+        // A message cut short ends the job with its read error; what was
+        // decrypted up to the cut takes the output's name all the same.
+        if (error.code() == io_code::read_beyond_end) output.commit();
+        throw;
+    }
+    // Complete on the disk before the count is reported, so a full disk is
+    // never reported as a finished decryption.
+    output.commit();
+    view.show_message(BoxKind::information, text::decrypted_count + std::to_string(engine.character_counter));
 }
 
 }  // namespace kx

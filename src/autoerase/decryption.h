@@ -19,8 +19,10 @@ using WrongPhraseStep = std::function<void()>;
 // `decrypt_message`: checks the phrase and, when it passes, decodes the body
 // into the request's output file and reports the number of characters.
 // A wrong phrase sets phrase_ok 'N', runs `on_wrong_phrase` (when given) and
-// then shows "ACCESS DENIED!!!!"; nothing is created. Read and write errors
-// propagate as IoError, leaving the output as far as it was written.
+// then shows "ACCESS DENIED!!!!"; nothing is created. The output takes its
+// name only when the body is decoded, or with what was decoded when the
+// message is cut short (its read error then ends the job). Other errors
+// propagate as IoError and leave the file under the output's name as it was.
 void decrypt_message(Engine& engine, JobView& view, const WrongPhraseStep& on_wrong_phrase = {});
 
 }  // namespace kx

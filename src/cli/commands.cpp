@@ -2,6 +2,7 @@
 
 #include "console_views.h"
 #include "phrase_input.h"
+#include "terminal_question.h"
 
 #include "autoerase/message_jobs.h"
 #include "autoerase/message_session.h"
@@ -10,6 +11,7 @@
 #include "platform/error_report.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
+#include "platform/secure_erase.h"
 #include "platform/wipe.h"
 
 #include <cstdio>
@@ -101,6 +103,29 @@ int info(Engine& engine, const Options& options) {
     return exam.info_ok == 'Y' ? status::done : status::refused;
 }
 
+// Tools > Erase for each file: the question (unless --yes), the erase, and
+// what became of the file. A file answered no is kept, which is no error.
+int erase(const Options& options) {
+    TerminalQuestion terminal;
+    if (!options.yes && !terminal.available()) {
+        say("erase asks before it erases a file, and there is no terminal to ask on; give --yes to erase without "
+            "asking");
+        return status::usage;
+    }
+    int result = status::done;
+    for (const std::string& file : options.files) {
+        if (!options.yes && !terminal.ask(file + ": " + erase_text::question)) continue;
+        try {
+            secure_erase(file);
+            say(file + erase_text::erased);
+        } catch (const IoError& error) {
+            say(file + ": " + application_error_text(error.what()));
+            result = status::io_error;
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 int run_command(const Options& options) {
@@ -112,6 +137,7 @@ int run_command(const Options& options) {
         case Verb::decrypt: return decrypt(engine, options);
         case Verb::analyze: return analyze(engine, options);
         case Verb::info: return info(engine, options);
+        case Verb::erase: return erase(options);
         case Verb::help:
         case Verb::version: break;
         }

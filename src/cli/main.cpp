@@ -1,8 +1,10 @@
 // kx-trux-cli: encrypts, decrypts, analyses and examines KX-TRUX messages
-// from a terminal or a script, with the desktop program's engine, texts and
-// register of erased messages.
+// and erases files, from a terminal or a script, with the desktop program's
+// engine, texts and register of erased messages.
 #include "commands.h"
 #include "options.h"
+
+#include "platform/replacing_writer.h"
 
 #include <cstdio>
 
@@ -22,5 +24,8 @@ int main(int argc, char** argv) {
         std::puts("kx-trux-cli 2.0");
         return status::done;
     }
+    // Ctrl+C or a kill ends a job without leaving a partial output beside
+    // the file it was to replace.
+    kx::remove_unfinished_replacements_on_termination();
     return run_command(*options);
 }

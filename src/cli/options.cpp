@@ -12,10 +12,13 @@ std::optional<Verb> verb_named(const std::string& name) {
     if (name == "decrypt") return Verb::decrypt;
     if (name == "analyze") return Verb::analyze;
     if (name == "info") return Verb::info;
+    if (name == "erase") return Verb::erase;
     return std::nullopt;
 }
 
 std::size_t operands_of(Verb verb) { return verb == Verb::encrypt || verb == Verb::decrypt ? 2 : 1; }
+
+bool takes_phrase(Verb verb) { return verb == Verb::encrypt || verb == Verb::decrypt; }
 
 bool valid_erase(const std::string& value) {
     return value.size() == 1 && ((value[0] >= '1' && value[0] <= '9') || value[0] == 'U' || value[0] == 'u');
@@ -73,6 +76,8 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
             options.mode = 'E';
         } else if (arg == "--maximum" && options.verb == Verb::encrypt) {
             options.mode = 'M';
+        } else if (arg == "--yes" && options.verb == Verb::erase) {
+            options.yes = true;
         } else if (arg == "--erase" && options.verb == Verb::encrypt) {
             auto erase = value(arg);
             if (!erase) return std::nullopt;
@@ -86,13 +91,21 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
             return std::nullopt;
         }
     }
-    if (options.phrase_file && (options.verb == Verb::analyze || options.verb == Verb::info)) {
+    if (options.phrase_file && !takes_phrase(options.verb)) {
         error = args[0] + " takes no phrase";
         return std::nullopt;
     }
     if (options.verb == Verb::encrypt && options.mode == ' ') {
         error = "encrypt needs --email or --maximum";
         return std::nullopt;
+    }
+    if (options.verb == Verb::erase) {
+        if (operands.empty()) {
+            error = "erase takes one FILE or more";
+            return std::nullopt;
+        }
+        options.files = operands;
+        return options;
     }
     if (operands.size() != operands_of(options.verb)) {
         error = args[0] + (operands_of(options.verb) == 2 ? " takes INPUT and OUTPUT" : " takes INPUT");
@@ -122,17 +135,25 @@ std::string help_text(const std::string& topic) {
     if (topic == "analyze")
         return std::string("Usage: ") + program + " analyze INPUT\n"
                "Counts the repeated patterns of the message INPUT and reports how exposed it is.\n";
+    if (topic == "erase")
+        return std::string("Usage: ") + program + " erase [--yes] FILE...\n"
+               "Erases each FILE for good, as Tools > Erase does: overwrites it with zeros, cuts it\n"
+               "to nothing and deletes it. A symbolic link, a folder, a FIFO, a socket or a device\n"
+               "is refused and left as it is.\n"
+               "  --yes   erase without asking; without it the question is asked at the terminal for\n"
+               "          each FILE (a file answered no is kept), and without a terminal nothing is erased\n";
     if (topic == "info")
         return std::string("Usage: ") + program + " info INPUT\n"
                "Tells the kind of the message INPUT, its erase number and the tries left on this\n"
                "machine, without registering the message or changing anything.\n";
     return std::string("Usage: ") + program + " SUB-COMMAND [OPTIONS] FILES\n"
-           "Encrypts and decrypts files as KX-TRUX messages.\n\n"
+           "Encrypts and decrypts files as KX-TRUX messages, and erases files for good.\n\n"
            "Sub-commands:\n"
            "  encrypt   encrypt a file (--email or --maximum)\n"
            "  decrypt   decrypt a message\n"
            "  analyze   report the repeated patterns of a message\n"
-           "  info      tell what an examination of a message would say\n\n"
+           "  info      tell what an examination of a message would say\n"
+           "  erase     erase files for good\n\n"
            "'" + program + " SUB-COMMAND --help' tells more; '" + program + " --version' the version.\n\n"
            "Exit status: 0 done; 1 wrong phrase; 2 usage error; 3 refused (not a message, tampered,\n"
            "erased, no tries left, a check before the job failed); 4 input/output error.\n";

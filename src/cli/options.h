@@ -2,10 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kx::cli {
 
-enum class Verb { encrypt, decrypt, analyze, info, help, version };
+enum class Verb { encrypt, decrypt, analyze, info, erase, help, version };
 
 // What the command line asks for.
 struct Options {
@@ -13,8 +14,10 @@ struct Options {
     char mode = ' ';              // 'E' (--email) or 'M' (--maximum) for encrypt
     char erase = 'U';             // --erase: '1'..'9' or 'U'
     std::optional<std::string> phrase_file;  // --phrase-file; "-" is standard input
+    bool yes = false;             // --yes for erase: no question asked
     std::string input;
     std::string output;
+    std::vector<std::string> files;  // the files erase takes
     std::string help_topic;       // the sub-command whose help was asked for
 };
 

@@ -92,7 +92,7 @@ std::string read_phrase(const std::optional<std::string>& file, bool confirm) {
     if (!file) return ask_at_terminal(confirm);
     if (*file == "-") return read_standard_input_line();
     try {
-        return first_line(read_file(*file));
+        return first_line(read_file(*file, ReadFrom::file_or_pipe));
     } catch (const IoError& error) {
         throw PhraseError(*file + ": " + error.what());
     }

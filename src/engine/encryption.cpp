@@ -29,7 +29,7 @@ void prepare_encryption(Engine& engine, char mode, std::string& phrase) {
     engine.character_counter = 0;
     start_block(engine);
 
-    engine.output = std::make_unique<ByteWriter>(engine.request.output_path);
+    engine.output = std::make_unique<ReplacingWriter>(engine.request.output_path);
     engine.input = open_input(engine.request);
     if (engine.email_format != 'Y') engine.bands.build(engine.pattern_count);
 
@@ -83,7 +83,7 @@ void write_body(Engine& engine, JobView& view, char mode, const std::string& phr
         engine.output->write("\r\n", 2);
     }
     engine.input->close();
-    engine.output->close();
+    engine.output->commit();
     engine.close_files();
 }
 

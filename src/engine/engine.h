@@ -6,6 +6,7 @@
 #include "random.h"
 
 #include "platform/byte_file.h"
+#include "platform/replacing_writer.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,10 +53,12 @@ struct Engine {
     std::size_t key_index = 1;
     std::size_t phrase_length = 0;
 
-    // Files open between prepare_message and the body routine.
+    // Files open between prepare_message and the body routine. The message
+    // takes the output's name only when it is complete.
     std::unique_ptr<ByteReader> input;
-    std::unique_ptr<ByteWriter> output;
+    std::unique_ptr<ReplacingWriter> output;
 
+    // Closes the files; an output not yet committed is dropped.
     void close_files() {
         input.reset();
         output.reset();

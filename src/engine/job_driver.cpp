@@ -14,11 +14,15 @@ namespace kx {
 namespace {
 
 // Opens the input read-only and takes its size; false (with the warning
-// shown) when it cannot.
+// shown) when it cannot. A folder, FIFO, socket or device is no file to
+// read: that ends the job with NotAFileError, the same refusal in every
+// command and front end.
 bool take_input_size(Engine& engine, JobView& view) {
     std::unique_ptr<ByteReader> reader;
     try {
         reader = open_input(engine.request);
+    } catch (const NotAFileError&) {
+        throw;
     } catch (const IoError&) {
         view.show_message(BoxKind::warning, job_text::file_in_use);
         return false;
@@ -131,7 +135,8 @@ void run_job(Engine& engine, JobView& view, MessageJobs* message_jobs) {
     try {
         run_mode(engine, view, message_jobs);
     } catch (...) {
-        // Leave what was written on disk and free the files for the next job.
+        // Drops an unfinished output (the file under its name stays as it
+        // was) and frees the files for the next job.
         engine.close_files();
         throw;
     }

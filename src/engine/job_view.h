@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace kx {
@@ -14,6 +15,14 @@ struct ProgressStep {
 
     // The percentage count / file_size * 100 as a whole number, no leading zeros.
     std::string percent_text() const;
+};
+
+// Thrown by a view from show_progress to stop the job it shows (its window
+// was closed as the program ends). The job ends as on an error: an output not
+// yet complete is dropped and the file under its name stays as it was.
+class JobCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "The job was stopped."; }
 };
 
 // What a job shows while it runs. The job dialog implements it; tests record it.

@@ -27,8 +27,8 @@ int open_checked(const std::string& path, int flags, mode_t mode = 0) {
 
 }  // namespace
 
-ByteReader::ByteReader(const std::string& path)
-    : owned_(std::make_unique<OpenedFile>(path)), file_(owned_.get()), buffer_(buffer_size) {}
+ByteReader::ByteReader(const std::string& path, ReadFrom from)
+    : owned_(std::make_unique<OpenedFile>(path, from)), file_(owned_.get()), buffer_(buffer_size) {}
 
 ByteReader::ByteReader(const OpenedFile& file) : file_(&file), buffer_(buffer_size) {}
 
@@ -47,7 +47,9 @@ bool ByteReader::refill() {
     // move each other.
     ssize_t got;
     do {
-        got = ::pread(file_->descriptor(), buffer_.data(), buffer_.size(), static_cast<off_t>(file_pos_));
+        got = file_->seekable()
+                  ? ::pread(file_->descriptor(), buffer_.data(), buffer_.size(), static_cast<off_t>(file_pos_))
+                  : ::read(file_->descriptor(), buffer_.data(), buffer_.size());
     } while (got < 0 && errno == EINTR);
     if (got < 0) throw IoError::from_errno(errno);
     next_ = 0;
@@ -94,6 +96,8 @@ ByteWriter::ByteWriter(const std::string& path) : buffer_(buffer_size) {
     fd_ = open_checked(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
 }
 
+ByteWriter::ByteWriter(int open_fd) : fd_(open_fd), buffer_(buffer_size) {}
+
 ByteWriter::~ByteWriter() {
     if (fd_ < 0) return;
     try {
@@ -131,6 +135,11 @@ void ByteWriter::flush() {
         done += static_cast<std::size_t>(put);
     }
     used_ = 0;
+}
+
+void ByteWriter::sync() {
+    flush();
+    if (::fsync(fd_) != 0) throw IoError::from_errno(errno);
 }
 
 void ByteWriter::close() {

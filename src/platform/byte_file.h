@@ -1,5 +1,7 @@
 #pragma once
 
+#include "opened_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,14 +11,13 @@
 
 namespace kx {
 
-class OpenedFile;
-
-// A file read as a stream of bytes through a buffer, opened read-only; only
-// regular files are read (see OpenedFile). Every failure throws IoError;
-// reading past the end is error 100.
+// A file read as a stream of bytes through a buffer, opened read-only. Every
+// failure throws IoError; reading past the end is error 100. A name that is
+// not of the kind asked for throws NotAFileError at once, without waiting on
+// a FIFO that has no writer (see OpenedFile).
 class ByteReader {
 public:
-    explicit ByteReader(const std::string& path);
+    explicit ByteReader(const std::string& path, ReadFrom from = ReadFrom::regular_file);
     // Reads a file opened already, from its first byte; `file` must outlive
     // the reader. Several readers of one file do not disturb each other.
     explicit ByteReader(const OpenedFile& file);
@@ -60,12 +61,15 @@ private:
     std::uint64_t file_pos_ = 0;  // offset of the byte after the buffered ones
 };
 
-// A file written as a stream of bytes through a buffer. Created anew
-// (an existing file is cut to zero length). Every failure throws IoError.
-// What was written stays on disk when an error ends the writing.
+// A file written as a stream of bytes through a buffer, in place. Every
+// failure throws IoError. What was written stays when an error ends the
+// writing; ReplacingWriter is the writer that leaves the old file whole.
 class ByteWriter {
 public:
+    // Creates the file, or cuts an existing one to zero length.
     explicit ByteWriter(const std::string& path);
+    // Writes to a file the caller opened for writing; the writer closes it.
+    explicit ByteWriter(int open_fd);
     ~ByteWriter();
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
@@ -77,6 +81,8 @@ public:
     void write(const void* data, std::size_t count);
     void write(const std::string& text) { write(text.data(), text.size()); }
     void flush();
+    // Flushes and waits until the data is on the disk.
+    void sync();
     // Flushes and closes; throws when the data could not be written.
     void close();
 

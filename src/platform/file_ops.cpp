@@ -19,19 +19,14 @@ void delete_file(const std::string& path) {
     if (::unlink(path.c_str()) != 0) throw IoError::from_errno(errno);
 }
 
-void truncate_file(const std::string& path) {
-    ByteWriter writer(path);
-    writer.close();
-}
-
 bool same_file(const std::string& a, const std::string& b) {
     struct stat sa {}, sb {};
     if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::string read_file(const std::string& path) {
-    ByteReader reader(path);
+std::string read_file(const std::string& path, ReadFrom from) {
+    ByteReader reader(path, from);
     std::string content;
     std::uint8_t chunk[64 * 1024];
     for (;;) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "byte_file.h"
+
 #include <string>
 
 namespace kx {
@@ -9,15 +11,12 @@ bool file_exists(const std::string& path);
 // Deletes a file; throws IoError when it cannot.
 void delete_file(const std::string& path);
 
-// Cuts a file to zero length, creating it when missing; throws IoError.
-void truncate_file(const std::string& path);
-
 // True when both paths name one existing file, also through another spelling
 // or a link.
 bool same_file(const std::string& a, const std::string& b);
 
 // The whole content of a file as bytes; throws IoError.
-std::string read_file(const std::string& path);
+std::string read_file(const std::string& path, ReadFrom from = ReadFrom::regular_file);
 
 // Writes `content` as the whole file (created or cut to zero length first);
 // throws IoError.

@@ -36,6 +36,14 @@ private:
     int code_;
 };
 
+// A name that is not a regular file: a folder, FIFO, socket or device. The
+// program reads and erases regular files only and refuses the rest before
+// anything waits or is created.
+class NotAFileError : public IoError {
+public:
+    NotAFileError() : IoError(io_code::access_denied) {}
+};
+
 // Throws IoError 123 when a path holds a wildcard ('*' or '?'): such a name
 // never names one file, so nothing is opened, created or deleted by it.
 void reject_wildcard_name(const std::string& path);

@@ -13,19 +13,47 @@
 namespace kx {
 namespace {
 
-class WritableFile {
+// Refuses a name that does not give a regular file by itself. A name that
+// names nothing passes: it is created empty and deleted.
+void refuse_all_but_files(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return;
+    if (S_ISLNK(st.st_mode)) throw IoError(io_code::access_denied, erase_text::link_refused);
+    if (!S_ISREG(st.st_mode)) throw NotAFileError();
+}
+
+class ErasableFile {
 public:
-    explicit WritableFile(const std::string& path) {
+    explicit ErasableFile(const std::string& path) {
+        refuse_all_but_files(path);
+        // The name may change meanwhile: a link put in its place is not
+        // followed, and a FIFO does not hold the open until a reader comes.
         do {
-            fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+            fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         } while (fd_ < 0 && errno == EINTR);
-        if (fd_ < 0) throw IoError::from_errno(errno);
+        if (fd_ < 0) {
+            const int error = errno;
+            // A link (ELOOP), a FIFO or socket (ENXIO), a folder (EISDIR).
+            refuse_all_but_files(path);
+            throw IoError::from_errno(error);
+        }
+        if (::fstat(fd_, &identity_) != 0 || !S_ISREG(identity_.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+            throw NotAFileError();
+        }
     }
-    ~WritableFile() {
+    ~ErasableFile() {
         if (fd_ >= 0) ::close(fd_);
     }
-    WritableFile(const WritableFile&) = delete;
-    WritableFile& operator=(const WritableFile&) = delete;
+    ErasableFile(const ErasableFile&) = delete;
+    ErasableFile& operator=(const ErasableFile&) = delete;
+
+    // Whether `path` still names the file that was opened.
+    bool named_by(const std::string& path) const {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 && st.st_dev == identity_.st_dev && st.st_ino == identity_.st_ino;
+    }
 
     void check(int result) const {
         if (result != 0) throw IoError::from_errno(errno);
@@ -58,6 +86,7 @@ public:
 
 private:
     int fd_ = -1;
+    struct stat identity_ {};
 };
 
 }  // namespace
@@ -67,12 +96,14 @@ void secure_erase(const std::string& path, const std::function<void(EraseStep)>&
         if (after_step) after_step(step);
     };
     reject_wildcard_name(path);
-    WritableFile file(path);
+    ErasableFile file(path);
     file.overwrite_with_zeros();
     done(EraseStep::overwritten);
     file.cut_to_zero();
     file.close();
     done(EraseStep::cut);
+    // The name is deleted only while it still gives the erased file.
+    if (!file.named_by(path)) throw IoError(io_code::access_denied);
     delete_file(path);
     done(EraseStep::deleted);
 }

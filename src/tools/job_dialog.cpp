@@ -79,20 +79,33 @@ void TVornD::showEvent(QShowEvent* event) {
     if (!started_) QTimer::singleShot(0, this, &TVornD::do_it);
 }
 
+void TVornD::closeEvent(QCloseEvent* event) {
+    if (running_) stop_requested_ = true;
+    QDialog::closeEvent(event);
+}
+
 void TVornD::do_it() {
     // A message box of the job makes the dialog active again; the job runs once.
     if (started_ || !job_) return;
     started_ = true;
+    running_ = true;
     since_paint_.start();
     try {
         job_(*this);
+    } catch (const kx::JobCancelled&) {
+        // Stopped because the dialog went: nothing more to show.
+        running_ = false;
+        failed_ = true;
+        return;
     } catch (const std::exception& error) {
+        running_ = false;
         failed_ = true;
         paint_progress();
         kx::show_application_error(this, QString::fromStdString(error.what()));
         show_close_button();
         return;
     }
+    running_ = false;
     paint_progress();
 }
 
@@ -110,6 +123,7 @@ void TVornD::show_output_name(const std::string& name) {
 }
 
 void TVornD::show_progress(const kx::ProgressStep& step) {
+    if (stop_requested_) throw kx::JobCancelled();
     last_step_ = step;
     ++steps_;
     // Repaints are coalesced: a job reports every byte.

@@ -14,7 +14,8 @@ class QPushButton;
 // The job dialog: the job runs in it once it is on the screen, showing the
 // output name, the input's size, the running count with its percentage and
 // a progress bar; at the end it shows "&Close", or "ACCESS DENIED!!!!" when
-// the job was refused.
+// the job was refused. Closed while the job runs (the program is ending),
+// it stops the job at its next progress step.
 class TVornD : public QDialog, public kx::JobView {
     Q_OBJECT
 public:
@@ -51,12 +52,15 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void paint_progress();
 
     std::function<void(kx::JobView&)> job_;
     bool started_ = false;
+    bool running_ = false;
+    bool stop_requested_ = false;
     bool failed_ = false;
     std::uint64_t file_size_ = 0;
     kx::ProgressStep last_step_{0, 0};

@@ -5,6 +5,7 @@
 
 #include "autoerase/message_session.h"
 #include "engine/phrase_rules.h"
+#include "platform/secure_erase.h"
 
 #include <optional>
 #include <string>
@@ -21,10 +22,8 @@ inline const QString short_password = QString::fromStdString(kx::phrase::too_sho
 inline const QString bad_erase_number = QStringLiteral(
     "You have entered an invalid or left blank a auto erasing number. Enter 1 through 9 or U for unlimited trys, "
     "for the person whom your seending this encrypted message can decrypt it.");
-inline const QString erase_question = QStringLiteral(
-    "Are you sure? KX-TRUX v2.0 is using a special erase command. Your windows operating system will NOT be able to "
-    "bring back the file.");
-inline const QString erased = QStringLiteral(" is erased.");
+inline const QString erase_question = QString::fromLatin1(kx::erase_text::question);
+inline const QString erased = QString::fromLatin1(kx::erase_text::erased);
 }  // namespace tool_text
 
 // The commands of the Tools menu: pick the files, take the phrase and the

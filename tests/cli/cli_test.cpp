@@ -1,10 +1,17 @@
 // Runs the built kx-trux-cli on files in a temporary folder, with its data
 // folder (and so the register of erased messages) inside that folder.
 #include "platform/file_ops.h"
+#include "platform/secure_erase.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,11 +40,12 @@ protected:
     bool exists(const std::string& name) { return file_exists(path(name)); }
 
     // Runs the program in the folder, without a controlling terminal, with
-    // `input` on standard input.
+    // `input` on standard input. A run that hangs is ended after a minute
+    // (status 124).
     CliRun run(const std::vector<std::string>& args, const std::string& input = "") {
         put(".stdin", input);
         std::string command = "cd " + quoted(folder.path()) + " && XDG_DATA_HOME=" + quoted(path("data")) +
-                              " setsid -w " + quoted(KX_CLI_PATH);
+                              " setsid -w timeout 60 " + quoted(KX_CLI_PATH);
         for (const std::string& arg : args) command += " " + quoted(arg);
         command += " <.stdin >.stdout 2>.stderr";
         int raw = std::system(command.c_str());
@@ -52,6 +60,30 @@ protected:
     }
 
     std::string register_file() { return path("data/kx-trux/SYSTEM/y86328v.csh"); }
+
+    // What lstat says a name of the folder is: "file", "link", "fifo",
+    // "folder", or "" when it names nothing.
+    std::string kind_of(const std::string& name) {
+        struct stat st {};
+        if (::lstat(path(name).c_str(), &st) != 0) return "";
+        if (S_ISLNK(st.st_mode)) return "link";
+        if (S_ISFIFO(st.st_mode)) return "fifo";
+        if (S_ISDIR(st.st_mode)) return "folder";
+        return "file";
+    }
+
+    // The hidden names of the folder other than the test's own.
+    std::vector<std::string> hidden_names() {
+        std::vector<std::string> found;
+        if (DIR* dir = ::opendir(folder.path().c_str())) {
+            while (dirent* entry = ::readdir(dir)) {
+                std::string name = entry->d_name;
+                if (name[0] == '.' && name != "." && name != ".." && name.rfind(".std", 0) != 0) found.push_back(name);
+            }
+            ::closedir(dir);
+        }
+        return found;
+    }
 };
 
 TEST_F(CliTest, RoundTripsInBothVariants) {
@@ -228,6 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"phrase_file_missing", {"decrypt", "--phrase-file", "nothing", "message", "out"}, 2,
                  "File not found"},
         ExitCase{"analyzed", {"analyze", "message"}, 0, "there are no letters with the same encrypted pattern"},
+        ExitCase{"erase_nothing", {"erase", "--yes"}, 2, "erase takes one FILE or more"},
+        ExitCase{"erase_phrase", {"erase", "--phrase-file", "phrase", "plain"}, 2, "takes no phrase"},
+        ExitCase{"yes_elsewhere", {"analyze", "--yes", "message"}, 2, "unknown option"},
         ExitCase{"info", {"info", "message"}, 0, "only 3 trys"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -246,7 +281,7 @@ TEST_F(CliTest, WrongPhraseIsStatusOne) {
 TEST_F(CliTest, HelpAndVersion) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"encrypt", "--help"}, {"decrypt", "--help"}, {"analyze", "--help"},
-          {"info", "--help"}}) {
+          {"info", "--help"}, {"erase", "--help"}}) {
         CliRun r = run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind("Usage: kx-trux-cli", 0), 0u) << r.out;
@@ -262,6 +297,166 @@ TEST_F(CliTest, NoProgressBarWhenStandardErrorIsNoTerminal) {
     CliRun r = run({"encrypt", "--maximum", "--phrase-file", "phrase", "plain", "message"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CliTest, InputsThatAreNoFilesAreRefusedInEveryCommand) {
+    put("phrase", "open sesame\n");
+    ASSERT_EQ(::mkdir(path("folder").c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    for (const std::string input : {"folder", "fifo", "/dev/null"}) {
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"encrypt", "--email", "--phrase-file", "phrase", input, "out"},
+              {"encrypt", "--maximum", "--phrase-file", "phrase", input, "out"},
+              {"decrypt", "--phrase-file", "phrase", input, "out"},
+              {"analyze", input},
+              {"info", input}}) {
+            CliRun r = run(command);
+            EXPECT_EQ(r.status, 4) << command[0] << " " << input;
+            EXPECT_EQ(r.err, "File access denied.\n") << command[0] << " " << input;
+            EXPECT_FALSE(exists("out"));
+            EXPECT_TRUE(hidden_names().empty());
+        }
+    }
+    EXPECT_EQ(kind_of("fifo"), "fifo");
+}
+
+TEST_F(CliTest, APhraseFileMayBeAPipe) {
+    put("plain", "a letter\n");
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    const std::string command = "cd " + quoted(folder.path()) + " && (printf 'open sesame\\n' > pipe &) && XDG_DATA_HOME=" +
+                                quoted(path("data")) + " timeout 60 " + quoted(KX_CLI_PATH) +
+                                " encrypt --email --phrase-file pipe plain message 2>.stderr";
+    int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << get(".stderr");
+    put("phrase", "open sesame\n");
+    EXPECT_EQ(run({"decrypt", "--phrase-file", "phrase", "message", "out"}).status, 0);
+    EXPECT_EQ(get("out"), "a letter\n");
+}
+
+TEST_F(CliTest, AFullDiskLeavesTheOldOutputWhole) {
+    put("phrase", "open sesame\n");
+    put("plain", std::string(100'000, 'x'));
+    ASSERT_EQ(::mkdir(path("small").c_str(), 0700), 0);
+    // A small file system of its own, where the test may mount one (in a
+    // user namespace); the job tests inject a full disk everywhere.
+    put("script", "mount -t tmpfs -o size=128k kx-test small || exit 77\n"
+                  "printf 'the old message' > small/out\n"
+                  "XDG_DATA_HOME=data timeout 60 " + quoted(KX_CLI_PATH) +
+                  " encrypt --maximum --phrase-file phrase plain small/out 2>errors\n"
+                  "echo $? > status\n"
+                  "cat small/out > after\n"
+                  "ls -A small > listing\n");
+    int raw = std::system(("cd " + quoted(folder.path()) + " && unshare -Urm sh script >/dev/null 2>&1").c_str());
+    if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 0 || !exists("status"))
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    EXPECT_EQ(get("status"), "4\n");
+    EXPECT_EQ(get("errors"), "Disk full.\n");
+    EXPECT_EQ(get("after"), "the old message");
+    EXPECT_EQ(get("listing"), "out\n");
+}
+
+TEST_F(CliTest, EraseReachesOnlyTheFilesItNames) {
+    put("target", "keep me");
+    put("plain", "secret");
+    ASSERT_EQ(::link(path("plain").c_str(), path("second").c_str()), 0);
+    ASSERT_EQ(::symlink(path("target").c_str(), path("link").c_str()), 0);
+    ASSERT_EQ(::symlink(path("nowhere").c_str(), path("dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(path("folder").c_str(), 0700), 0);
+
+    CliRun r = run({"erase", "--yes", "link", "dangling", "fifo", "folder", "plain", "missing"});
+    EXPECT_EQ(r.status, 4);
+    const std::string link_refused = std::string(": ") + erase_text::link_refused + ".\n";
+    EXPECT_EQ(r.err, "link" + link_refused + "dangling" + link_refused +
+                         "fifo: File access denied.\n"
+                         "folder: File access denied.\n"
+                         "plain is erased.\n"
+                         "missing is erased.\n");
+    EXPECT_EQ(kind_of("link"), "link");
+    EXPECT_EQ(get("target"), "keep me");
+    EXPECT_EQ(kind_of("dangling"), "link");
+    EXPECT_EQ(kind_of("nowhere"), "");
+    EXPECT_EQ(kind_of("fifo"), "fifo");
+    EXPECT_EQ(kind_of("folder"), "folder");
+    EXPECT_EQ(kind_of("plain"), "");
+    EXPECT_EQ(kind_of("missing"), "");
+    // The data is gone under the file's other name too.
+    EXPECT_EQ(get("second"), "");
+}
+
+TEST_F(CliTest, EraseWithoutATerminalErasesOnlyWithYes) {
+    put("plain", "secret");
+    CliRun asked = run({"erase", "plain"});
+    EXPECT_EQ(asked.status, 2);
+    EXPECT_NE(asked.err.find("give --yes"), std::string::npos) << asked.err;
+    EXPECT_EQ(get("plain"), "secret");
+    CliRun erased = run({"erase", "--yes", "plain"});
+    EXPECT_EQ(erased.status, 0);
+    EXPECT_EQ(erased.err, "plain is erased.\n");
+    EXPECT_FALSE(exists("plain"));
+}
+
+// Runs the program on a terminal of its own and answers each question it
+// asks with the next of `answers`; all the terminal showed is in `err`.
+// Status -2: no terminal could be opened.
+CliRun run_on_terminal(const std::string& folder, const std::vector<std::string>& args,
+                       const std::vector<std::string>& answers) {
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(126);
+        ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(KX_CLI_PATH)};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(KX_CLI_PATH, argv.data());
+        ::_exit(127);
+    }
+    CliRun result{-1, "", ""};
+    if (pid < 0) return CliRun{-2, "", ""};
+    std::size_t answered = 0;
+    for (;;) {
+        pollfd ready{terminal, POLLIN, 0};
+        // A program that hangs is ended after a minute.
+        if (::poll(&ready, 1, 60'000) <= 0) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        char buffer[512];
+        ssize_t got = ::read(terminal, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;  // the program has ended
+        result.err.append(buffer, static_cast<std::size_t>(got));
+        std::size_t asked = 0;
+        for (std::size_t at = result.err.find("[y/N] "); at != std::string::npos; at = result.err.find("[y/N] ", at + 1))
+            ++asked;
+        for (; answered < asked && answered < answers.size(); ++answered) {
+            const std::string line = answers[answered] + "\n";
+            if (::write(terminal, line.data(), line.size()) < 0) break;
+        }
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(terminal);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST_F(CliTest, EraseAsksAtTheTerminalForEachFile) {
+    put("first", "1");
+    put("second", "2");
+    put("third", "3");
+    CliRun r = run_on_terminal(folder.path(), {"erase", "first", "second", "third"}, {"y", "no", "YES"});
+    if (r.status == -2) GTEST_SKIP() << "no terminal can be opened here";
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const std::string name : {"first", "second", "third"})
+        EXPECT_NE(r.err.find(name + ": " + erase_text::question + " [y/N] "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("first is erased."), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("second is erased."), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("third is erased."), std::string::npos) << r.err;
+    EXPECT_FALSE(exists("first"));
+    EXPECT_EQ(get("second"), "2");
+    EXPECT_FALSE(exists("third"));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include "autoerase/message_jobs.h"
 #include "engine/job_driver.h"
 #include "engine/message_format.h"
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
+#include "support/child_process.h"
 #include "support/engine_fixture.h"
+#include "support/not_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -28,9 +31,30 @@ TEST_F(JobDriverTest, MissingInputIsReportedAsInUse) {
     request_encryption('M', "x", "secret!");
     engine.request.input_path = folder.file("missing");
     expect_refused_with(job_text::file_in_use);
-    engine.request.input_path = folder.path();  // a folder is no file to read
-    view = {};
-    expect_refused_with(job_text::file_in_use);
+}
+
+TEST_F(JobDriverTest, InputsThatAreNoFilesAreRefusedAtOnceInEveryMode) {
+    ReadingJobs jobs;
+    for (const test::NotAFile& input : test::make_not_files(folder)) {
+        for (char mode : {'E', 'M', 'D', 'A'}) {
+            request_encryption(mode, "x", "secret!");
+            engine.request.input_path = input.path;
+            // In a child process: a job that waited on the FIFO would hang the test.
+            test::ChildEnd end = test::run_in_child(
+                [&] {
+                    try {
+                        run_job(engine, view, &jobs);
+                        return 1;
+                    } catch (const NotAFileError& error) {
+                        return error.code() == io_code::access_denied && view.messages.empty() ? 0 : 2;
+                    }
+                },
+                20);
+            EXPECT_TRUE(end.exited && end.code == 0)
+                << input.kind << " " << mode << ": code " << end.code << ", signal " << end.signal;
+            EXPECT_FALSE(file_exists(folder.file("message"))) << input.kind << " " << mode;
+        }
+    }
 }
 
 TEST_F(JobDriverTest, EmptyOutputPathIsRefusedExceptForAnalysis) {

@@ -72,10 +72,10 @@ TEST_F(PatternEncoderTest, ComputeOnlyModeRegistersButWritesNothing) {
 TEST_F(PatternEncoderTest, NineteenPatternsMakeALineAndTheTwentiethStartsTheNext) {
     use_maximum_variant(engine);
     std::string path = folder.file("out");
-    engine.output = std::make_unique<ByteWriter>(path);
+    engine.output = std::make_unique<ReplacingWriter>(path);
     engine.line_counter = 1;
     for (int i = 0; i < 20; ++i) hide_it(engine, 'x', 'M');
-    engine.output->close();
+    engine.output->commit();
     std::string written = read_file(path);
     ASSERT_EQ(written.size(), 76u + 2 + 4);
     EXPECT_EQ(written.substr(76, 2), "\r\n");
@@ -86,7 +86,7 @@ TEST_F(PatternEncoderTest, NineteenPatternsMakeALineAndTheTwentiethStartsTheNext
 TEST_F(PatternEncoderTest, ALineCounterAbove19StartsANewLine) {
     use_maximum_variant(engine);
     std::string path = folder.file("out");
-    engine.output = std::make_unique<ByteWriter>(path);
+    engine.output = std::make_unique<ReplacingWriter>(path);
     engine.line_counter = 25;
     hide_it(engine, 'x', 'M');
     EXPECT_EQ(engine.line_counter, 2);

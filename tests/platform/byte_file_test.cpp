@@ -1,12 +1,15 @@
 #include "platform/byte_file.h"
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
-#include "platform/secure_erase.h"
+#include "support/child_process.h"
+#include "support/not_files.h"
 #include "support/temp_folder.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kx {
@@ -115,35 +118,41 @@ TEST_F(ByteFileTest, PrivateFoldersAreCreatedWithMode0700) {
     EXPECT_EQ(io_code_of([&] { make_private_folders(folder.file("file")); }), 3);
 }
 
-}  // namespace
-}  // namespace kx
-
-namespace kx {
-namespace {
-
-TEST_F(ByteFileTest, SecureEraseOverwritesCutsAndDeletes) {
-    std::string path = folder.file("secret.txt");
-    write_file(path, "0123456789");
-    // A second name for the same data shows what the file held after each step.
-    ASSERT_EQ(::link(path.c_str(), folder.file("witness").c_str()), 0);
-    std::vector<std::string> seen;
-    secure_erase(path, [&](EraseStep) { seen.push_back(read_file(folder.file("witness")) + (file_exists(path) ? "" : "|gone")); });
-    EXPECT_EQ(seen, (std::vector<std::string>{std::string(10, '\0'), "", "|gone"}));
-
-    secure_erase(folder.file("never-there"));
-    EXPECT_FALSE(file_exists(folder.file("never-there")));
+TEST_F(ByteFileTest, NamesThatAreNoFilesAreRefusedWithoutWaiting) {
+    for (const test::NotAFile& name : test::make_not_files(folder)) {
+        // In a child process: a reader that waited on the FIFO would hang the test.
+        test::ChildEnd end = test::run_in_child(
+            [&] {
+                for (ReadFrom from : {ReadFrom::regular_file, ReadFrom::file_or_pipe}) {
+                    if (from == ReadFrom::file_or_pipe && name.kind.find("fifo") != std::string::npos) continue;
+                    try {
+                        ByteReader reader(name.path, from);
+                        return 1;
+                    } catch (const NotAFileError& error) {
+                        if (error.code() != io_code::access_denied) return 2;
+                    }
+                }
+                return io_code_of([&] { read_file(name.path); }) == io_code::access_denied ? 0 : 3;
+            },
+            20);
+        EXPECT_TRUE(end.exited && end.code == 0) << name.kind << ": code " << end.code << ", signal " << end.signal;
+    }
 }
 
-TEST_F(ByteFileTest, SecureEraseRefusesMasksAndKeepsUnwritableFiles) {
-    EXPECT_EQ(io_code_of([&] { secure_erase(folder.file("*.txt")); }), 123);
-    EXPECT_FALSE(file_exists(folder.file("*.txt")));
-    if (::geteuid() != 0) {
-        std::string path = folder.file("readonly");
-        write_file(path, "keep me");
-        ::chmod(path.c_str(), 0444);
-        EXPECT_EQ(io_code_of([&] { secure_erase(path); }), 5);
-        EXPECT_EQ(read_file(path), "keep me");
+TEST_F(ByteFileTest, APhraseMayComeThroughAPipe) {
+    const std::string fifo = folder.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The writer is a child process; the reader waits for it, as a shell's "<(command)" does.
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        int fd = ::open(fifo.c_str(), O_WRONLY);
+        bool written = fd >= 0 && ::write(fd, "a long phrase\n", 14) == 14;
+        ::_exit(written ? 0 : 1);
     }
+    EXPECT_EQ(read_file(fifo, ReadFrom::file_or_pipe), "a long phrase\n");
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

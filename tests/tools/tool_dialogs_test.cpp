@@ -171,6 +171,42 @@ private slots:
         QVERIFY(!dialog.finished());
         QCOMPARE(reported.toStdString(), kx::application_error_text(kx::io_error_text(kx::io_code::disk_full)));
     }
+
+    void job_dialog_closed_while_its_job_runs_stops_the_job() {
+        TVornD dialog;
+        int steps = 0;
+        bool stopped = false;
+        dialog.set_job([&](kx::JobView& view) {
+            view.show_file_size(1000);
+            try {
+                for (std::uint64_t count = 1; count <= 1000; ++count) {
+                    // Closed as the end of a session closes every window.
+                    if (count == 10) dialog.close();
+                    view.show_progress({count, 1000});
+                    ++steps;
+                }
+            } catch (const kx::JobCancelled&) {
+                stopped = true;
+                throw;
+            }
+        });
+        // Any box the dialog showed would be recorded and closed.
+        QStringList boxes;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->accept();
+            }
+        });
+        answer.start(10);
+        dialog.exec();
+        QVERIFY(stopped);
+        QCOMPARE(steps, 9);
+        QVERIFY(!dialog.finished());
+        QVERIFY(!dialog.Button2->isVisible());
+        QVERIFY(boxes.isEmpty());
+    }
 };
 
 QTEST_MAIN(ToolDialogsTest)

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
+#include "support/child_process.h"
 #include "support/reading_fixture.h"
 #include "support/recording_job_view.h"
 #include "support/scripted_tool_dialogs.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <deque>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kx {
@@ -218,6 +220,48 @@ TEST_F(ToolFlowsTest, EraseCases) {
         EXPECT_EQ(dialogs.log.back(), "error:File access denied");
         EXPECT_EQ(read_file(folder.file("readonly.txt")), "keep");
     }
+}
+
+TEST_F(ToolFlowsTest, InputsThatAreNoFilesAreRefusedAlikeInEveryCommand) {
+    ASSERT_EQ(::mkdir(folder.file("folder").c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(folder.file("fifo").c_str(), 0600), 0);
+    struct Command {
+        const char* name;
+        void (ToolFlows::*click)();
+    };
+    for (const std::string input : {"folder", "fifo"}) {
+        for (const Command& command : {Command{"E-mail encrypt", &ToolFlows::EmailEncypt400000patterns1Click},
+                                       Command{"Maximum encrypt", &ToolFlows::MaximumEncypt47million1Click},
+                                       Command{"Decrypt", &ToolFlows::Decrypt1Click},
+                                       Command{"Analyze", &ToolFlows::analizeClick},
+                                       Command{"Erase", &ToolFlows::Erase1Click}}) {
+            dialogs.log.clear();
+            answer(input, "out", {true, "open sesame", "3"});
+            // In a child process: a command that waited on the FIFO would hang the test.
+            test::ChildEnd end = test::run_in_child(
+                [&] {
+                    ToolFlows flows = this->flows();
+                    (flows.*command.click)();
+                    return dialogs.log.back() == "error:File access denied" ? 0 : 1;
+                },
+                20);
+            EXPECT_TRUE(end.exited && end.code == 0) << command.name << " " << input << ": " << end.code;
+            EXPECT_FALSE(file_exists(folder.file("out"))) << command.name << " " << input;
+        }
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(folder.file("fifo").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(ToolFlowsTest, EraseRefusesALinkAndLeavesItAndItsTarget) {
+    put("target.txt", "keep me");
+    ASSERT_EQ(::symlink(folder.file("target.txt").c_str(), folder.file("link.txt").c_str()), 0);
+    dialogs.choosers = {{true, folder.path(), "link.txt"}};
+    flows().Erase1Click();
+    EXPECT_EQ(dialogs.log.back(), std::string("error:") + erase_text::link_refused);
+    EXPECT_EQ(read_file(folder.file("link.txt")), "keep me");
+    EXPECT_EQ(read_file(folder.file("target.txt")), "keep me");
 }
 
 }  // namespace
