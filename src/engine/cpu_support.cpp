@@ -15,6 +15,9 @@ namespace {
 // Register state the operating system saves, as bits of XCR0.
 constexpr std::uint32_t sse_state = 1u << 1;
 constexpr std::uint32_t ymm_state = 1u << 2;
+constexpr std::uint32_t opmask_state = 1u << 5;
+constexpr std::uint32_t zmm_high_state = 1u << 6;   // upper halves of ZMM0..15
+constexpr std::uint32_t zmm16_31_state = 1u << 7;   // ZMM16..31
 
 // XCR0, or 0 when the operating system has not enabled XGETBV (in which case
 // it saves nothing beyond the SSE registers either way).
@@ -32,9 +35,15 @@ bool saves(std::uint32_t state) { return (saved_state() & state) == state; }
 
 bool runs_avx2() { return __builtin_cpu_supports("avx2") && saves(sse_state | ymm_state); }
 
+bool runs_avx512_ifma() {
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512ifma") &&
+           saves(sse_state | ymm_state | opmask_state | zmm_high_state | zmm16_31_state);
+}
+
 #else
 
 bool runs_avx2() { return false; }
+bool runs_avx512_ifma() { return false; }
 
 #endif
 

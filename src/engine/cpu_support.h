@@ -11,4 +11,8 @@ namespace kx::cpu {
 // AVX2 with the 256-bit YMM registers.
 bool runs_avx2();
 
+// AVX-512 Foundation and the 52-bit integer multiply-adds (IFMA), with the ZMM
+// and mask registers.
+bool runs_avx512_ifma();
+
 }  // namespace kx::cpu

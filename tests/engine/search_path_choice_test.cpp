@@ -30,7 +30,7 @@ using search_paths::SearchPath;
 TEST(SearchPathNames, EveryPathIsFoundByItsName) {
     for (SearchPath path : search_paths::every_path)
         EXPECT_EQ(search_paths::path_named(search_paths::name_of(path)), path) << search_paths::name_of(path);
-    for (const char* unknown : {"", "AVX2", "avx2 ", "sse2", "fast"})
+    for (const char* unknown : {"", "AVX2", "avx-512", "avx512 ", "sse2", "fast"})
         EXPECT_FALSE(search_paths::path_named(unknown).has_value()) << '"' << unknown << '"';
 }
 
@@ -158,7 +158,7 @@ TEST_P(MessagesOfEveryPath, AreTheBytesThePlainSearchWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, MessagesOfEveryPath,
-                         ::testing::Values(SearchPath::portable, SearchPath::avx2),
+                         ::testing::Values(SearchPath::portable, SearchPath::avx2, SearchPath::avx512),
                          [](const ::testing::TestParamInfo<SearchPath>& info) {
                              return std::string(search_paths::name_of(info.param));
                          });
