@@ -266,8 +266,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            Rates& rates = rates_[run.benchmark_name()];
+            // With --benchmark_repetitions the median stands for the runs.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
+            Rates& rates = rates_[run.run_name.function_name];
+            if (rates.median && !median) continue;
+            rates.median = median;
             if (auto it = run.counters.find("items_per_second"); it != run.counters.end()) rates.items = it->second;
             if (auto it = run.counters.find("bytes_per_second"); it != run.counters.end()) rates.bytes = it->second;
         }
@@ -306,6 +310,7 @@ private:
     struct Rates {
         double items = 0;
         double bytes = 0;
+        bool median = false;
     };
     std::map<std::string, Rates> rates_;
 
