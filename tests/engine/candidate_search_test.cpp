@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -66,23 +67,34 @@ TEST(LcgJump, EqualsSingleSteps) {
 // ---------------------------------------------------------------------------
 // Every implementation of the search against the plain one.
 
-using SearchFunction = Pattern (*)(std::uint32_t&, const SearchBand&);
+using search_paths::SearchPath;
 
-struct SearchPath {
+// A search under test: find_candidate with the path this machine picks, or
+// one path by itself.
+struct SearchUnderTest {
     std::string name;
-    SearchFunction search;
-    bool (*available)();
+    search_paths::SearchFunction search;
+    std::optional<SearchPath> path;  // none for find_candidate
 };
 
-bool always() { return true; }
+// Names the search in a failure message.
+void PrintTo(const SearchUnderTest& search, std::ostream* out) { *out << search.name; }
 
-// Names the path in a failure message.
-void PrintTo(const SearchPath& path, std::ostream* out) { *out << path.name; }
+std::vector<SearchUnderTest> searches_under_test() {
+    std::vector<SearchUnderTest> searches{{"chosen", find_candidate, std::nullopt}};
+    for (SearchPath path : search_paths::every_path) {
+        if (path == SearchPath::plain) continue;  // the reference
+        searches.push_back({std::string(search_paths::name_of(path)), search_paths::function_of(path), path});
+    }
+    return searches;
+}
 
-class FastSearch : public ::testing::TestWithParam<SearchPath> {
+class FastSearch : public ::testing::TestWithParam<SearchUnderTest> {
 protected:
     void SetUp() override {
-        if (!GetParam().available()) GTEST_SKIP() << GetParam().name << " cannot run on this CPU";
+        const std::optional<SearchPath>& path = GetParam().path;
+        if (path && !search_paths::available(*path))
+            GTEST_SKIP() << GetParam().name << " cannot run on this machine";
     }
 
     // Searches from `seed` with the plain search and the path under test;
@@ -185,12 +197,8 @@ TEST_P(FastSearch, EqualsPlainSearchForOtherByteRanges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, FastSearch,
-                         ::testing::Values(SearchPath{"chosen", find_candidate, always},
-                                           SearchPath{"portable", search_paths::find_candidate_portable, always},
-                                           SearchPath{"avx2", search_paths::find_candidate_avx2,
-                                                      search_paths::avx2_available}),
-                         [](const ::testing::TestParamInfo<SearchPath>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Paths, FastSearch, ::testing::ValuesIn(searches_under_test()),
+                         [](const ::testing::TestParamInfo<SearchUnderTest>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kx
