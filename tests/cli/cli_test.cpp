@@ -35,9 +35,18 @@ protected:
     // `input` on standard input.
     CliRun run(const std::vector<std::string>& args, const std::string& input = "") {
         put(".stdin", input);
-        std::string command = "cd " + quoted(folder.path()) + " && XDG_DATA_HOME=" + quoted(path("data")) +
-                              " setsid -w " + quoted(KX_CLI_PATH);
-        for (const std::string& arg : args) command += " " + quoted(arg);
+        // Built by appending: for `"literal" + std::string&&` GCC 12 at -O3
+        // reports a false -Wrestrict inside libstdc++'s string insert.
+        std::string command = "cd ";
+        command += quoted(folder.path());
+        command += " && XDG_DATA_HOME=";
+        command += quoted(path("data"));
+        command += " setsid -w ";
+        command += quoted(KX_CLI_PATH);
+        for (const std::string& arg : args) {
+            command += ' ';
+            command += quoted(arg);
+        }
         command += " <.stdin >.stdout 2>.stderr";
         int raw = std::system(command.c_str());
         CliRun result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, get(".stdout"), get(".stderr")};
