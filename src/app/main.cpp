@@ -1,4 +1,5 @@
 // KX-TRUX 2.0: a rich-text editor with built-in encryption tools.
+#include "app/command_line.h"
 #include "app_texts.h"
 #include "platform/qt/application_error.h"
 #include "main_window.h"
@@ -6,6 +7,7 @@
 #include "engine/random.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -28,13 +30,21 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = kx::answer_information_options(argc, argv)) return *status;
     KxApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kx-trux"));
     QApplication::setApplicationDisplayName(kx::application_title);
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kx-trux"));
+    const kx::CommandLine command_line = kx::parse_command_line(QApplication::arguments());
+    if (!command_line.error.isEmpty()) {
+        std::fprintf(stderr, "kx-trux: %s\nTry 'kx-trux --help'.\n", qUtf8Printable(command_line.error));
+        return kx::usage_status;
+    }
 
     kx::Random random;
     TLogoAppForm window(random);
     window.show();
+    if (!command_line.file.isEmpty()) kx::open_start_file(window, command_line.file);
     return QApplication::exec();
 }
