@@ -192,6 +192,27 @@ TEST_F(CliTest, WrongPhraseIsStatusOne) {
     EXPECT_FALSE(file_exists(register_file()));
 }
 
+// A message whose body patterns are all one pattern repeated: the analysis
+// warns, and a script sees it in the exit status alone
+// (`kx-trux-cli analyze msg.kx && echo "no warning"`).
+TEST_F(CliTest, AnalyzeWarningHasItsOwnStatus) {
+    put("phrase", "open sesame\n");
+    put("plain", std::string(60, 'a'));
+    encrypt("--maximum", "U");
+    std::string message = get("message");
+    const std::size_t body = 312;  // after the signature, password and identity lines
+    const std::string first = message.substr(body, 4);
+    for (std::size_t i = 1; i < 60; ++i) message.replace(body + i / 19 * 78 + i % 19 * 4, 4, first);
+    put("message", message);
+
+    CliRun r = run({"analyze", "message"});
+    EXPECT_EQ(r.status, 5) << r.err;
+    EXPECT_NE(r.err.find("there are 59 letter(s) with the same encrypted pattern."), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("this is too to high, encrypt again or use longer phrase or cut message in half"),
+              std::string::npos)
+        << r.err;
+}
+
 TEST_F(CliTest, HelpAndVersion) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"encrypt", "--help"}, {"decrypt", "--help"}, {"analyze", "--help"},
@@ -200,6 +221,9 @@ TEST_F(CliTest, HelpAndVersion) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind("Usage: kx-trux-cli", 0), 0u) << r.out;
     }
+    CliRun help = run({"--help"});
+    EXPECT_NE(help.out.find(".kx"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("5 analyze warned that too many patterns repeat"), std::string::npos) << help.out;
     CliRun v = run({"--version"});
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, "kx-trux-cli 2.0\n");
