@@ -22,7 +22,7 @@ const char* const help_text =
     "      --version  show the version and exit\n"
     "\n"
     "The standard Qt options (such as -platform NAME) are accepted too.\n"
-    "kx-trux-cli runs the same encryption jobs from a shell; see kx-trux(1).\n";
+    "kx-trux-cli runs the same encryption jobs from a shell; see kx-trux-cli(1).\n";
 
 // A launcher may pass a file: URL instead of a path.
 QString local_path_of(const QString& argument) {

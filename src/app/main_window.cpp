@@ -297,7 +297,7 @@ void TLogoAppForm::build_help_panels_menu(QMenu* help) {
     for (const auto& [caption, panel] : entries) {
         QAction* act = sub->addAction(QString::fromLatin1(caption));
         act->setStatusTip(panel->windowTitle().trimmed());
-        connect(act, &QAction::triggered, panel, [panel] { panel->exec(); });
+        connect(act, &QAction::triggered, panel, &HelpPanel::exec);
     }
 }
 

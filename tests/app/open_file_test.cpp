@@ -7,6 +7,7 @@
 
 #include "engine/random.h"
 #include "support/scripted_document_dialogs.h"
+#include "support/scripted_tool_dialogs.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -48,12 +49,12 @@ struct ProgramRun {
 };
 
 // Runs the built program with the test's environment less the variables in `unset`.
-ProgramRun run_program(const QStringList& arguments, const QStringList& unset = {}) {
+ProgramRun run_program(const QString& program, const QStringList& arguments, const QStringList& unset = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : unset) environment.remove(name);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KX_APP_PATH), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
@@ -172,6 +173,29 @@ private slots:
         QVERIFY(dialogs->errors.isEmpty());
     }
 
+    // A message double-clicked in a file manager: it opens as its characters
+    // and Screen Tools > Decrypt reads it there.
+    void an_email_message_from_the_command_line_decrypts_on_screen() {
+        auto scripted = std::make_unique<kx::test::ScriptedToolDialogs>();
+        kx::test::ScriptedToolDialogs* tools = scripted.get();
+        window->set_tool_dialogs(std::move(scripted));
+        write(path(QStringLiteral("phrase")), "a quiet harbour\n");
+        write(path(QStringLiteral("letter.txt")), "Dear Ann,\r\nsee you soon.\r\n");
+        ProgramRun encrypted = run_program(QStringLiteral(KX_CLI_PATH),
+                                           {QStringLiteral("encrypt"), QStringLiteral("--email"),
+                                            QStringLiteral("--phrase-file"), path(QStringLiteral("phrase")),
+                                            path(QStringLiteral("letter.txt")), path(QStringLiteral("letter.kx"))});
+        QCOMPARE(encrypted.status, 0);
+
+        window->show();
+        kx::open_start_file(*window, path(QStringLiteral("letter.kx")));
+        QTRY_COMPARE(window->document_name(), path(QStringLiteral("letter.kx")));
+        QVERIFY(text().startsWith(QStringLiteral("<<<KX-TRUX 2.0 do not alter>>>")));
+        tools->passwords = {kx::test::PasswordAnswer{true, QStringLiteral("a quiet harbour"), QString()}};
+        window->Decrypt2Click();
+        QCOMPARE(text(), QStringLiteral("Dear Ann,\nsee you soon.\n"));
+    }
+
     void dropped_file_takes_one_local_file_data() {
         QTest::addColumn<QList<QUrl>>("urls");
         QTest::addColumn<QString>("text");
@@ -278,16 +302,16 @@ private slots:
     void help_and_version_need_no_window_system() {
         const QStringList no_display{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
                                      QStringLiteral("QT_QPA_PLATFORM")};
-        ProgramRun help = run_program({QStringLiteral("--help")}, no_display);
+        ProgramRun help = run_program(QStringLiteral(KX_APP_PATH), {QStringLiteral("--help")}, no_display);
         QCOMPARE(help.status, 0);
         QVERIFY2(help.out.startsWith(QStringLiteral("Usage: kx-trux [FILE]\n")), qPrintable(help.out));
-        ProgramRun version = run_program({QStringLiteral("--version")}, no_display);
+        ProgramRun version = run_program(QStringLiteral(KX_APP_PATH), {QStringLiteral("--version")}, no_display);
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QStringLiteral("kx-trux 2.0\n"));
     }
 
     void a_command_line_it_does_not_understand_is_a_usage_error() {
-        ProgramRun run = run_program({QStringLiteral("--fast")});
+        ProgramRun run = run_program(QStringLiteral(KX_APP_PATH), {QStringLiteral("--fast")});
         QCOMPARE(run.status, kx::usage_status);
         QVERIFY2(run.err.contains(QStringLiteral("kx-trux: unknown option '--fast'")), qPrintable(run.err));
         QCOMPARE(run.out, QString());

@@ -1,5 +1,6 @@
 // Runs the built kx-trux-cli on files in a temporary folder, with its data
 // folder (and so the register of erased messages) inside that folder.
+#include "engine/message_format.h"
 #include "platform/file_ops.h"
 #include "support/temp_folder.h"
 
@@ -200,9 +201,9 @@ TEST_F(CliTest, AnalyzeWarningHasItsOwnStatus) {
     put("plain", std::string(60, 'a'));
     encrypt("--maximum", "U");
     std::string message = get("message");
-    const std::size_t body = 312;  // after the signature, password and identity lines
+    const std::size_t body = format::maximum_body_offset;
     const std::string first = message.substr(body, 4);
-    for (std::size_t i = 1; i < 60; ++i) message.replace(body + i / 19 * 78 + i % 19 * 4, 4, first);
+    for (std::size_t i = 1; i < 60; ++i) message.replace(body + 4 * i + 2 * (i / 19), 4, first);
     put("message", message);
 
     CliRun r = run({"analyze", "message"});
