@@ -8,16 +8,19 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The KX-TRUX developers")
 set(CPACK_PACKAGE_CONTACT "${KX_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rich-text editor that encrypts messages and files")
-set(CPACK_PACKAGE_DESCRIPTION
-    "KX-TRUX is a small rich-text editor with built-in encryption tools. Write or open a document, \
-encrypt what is on the screen into a block of printable characters that can be pasted into an \
-e-mail, or encrypt whole files of any kind; the receiver decrypts with the same program and the \
-shared pass phrase. Every message carries the sender's erase number: the receiving machine counts \
-wrong phrases and, when they are used up, deletes the message and refuses every later copy.\n\
-kx-trux-cli runs the same jobs from a shell.\n\
-KX-TRUX keeps a message from casual readers only: anyone who knows the message format reads the \
-phrase back from a message. For anything that must stay secret, use a reviewed tool such as GnuPG \
-or age.")
+# Lines of the long description as the Debian control file keeps them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "KX-TRUX is a small rich-text editor with built-in encryption tools. Write or"
+  "open a document, encrypt what is on the screen into a block of printable"
+  "characters that can be pasted into an e-mail, or encrypt whole files of any"
+  "kind; the receiver decrypts with the same program and the shared pass phrase."
+  "Every message carries the sender's erase number: the receiving machine counts"
+  "wrong phrases and, when they are used up, deletes the message and refuses"
+  "every later copy. kx-trux-cli runs the same jobs from a shell."
+  ""
+  "KX-TRUX keeps a message from casual readers only: anyone who knows the"
+  "message format reads the phrase back from a message. For anything that must"
+  "stay secret, use a reviewed tool such as GnuPG or age.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
