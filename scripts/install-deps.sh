@@ -15,6 +15,8 @@ packages=(
   qt6-svg-dev
   libgl-dev
   fonts-dejavu-core
+  desktop-file-utils
+  appstream
 )
 
 missing=()

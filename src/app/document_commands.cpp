@@ -43,19 +43,25 @@ void TLogoAppForm::FileNew() {
 
 void TLogoAppForm::FileOpen() {
     if (!may_discard_changes()) return;
-    auto path = dialogs_->open_file_name();
-    if (!path) return;
+    if (auto path = dialogs_->open_file_name()) load_file(*path);
+}
+
+void TLogoAppForm::open_file(const QString& path) {
+    if (may_discard_changes()) load_file(path);
+}
+
+void TLogoAppForm::load_file(const QString& path) {
     try {
-        load_document_file(*RichEdit1->document(), *path, mode_);
+        load_document_file(*RichEdit1->document(), path, mode_);
     } catch (const DocumentError& error) {
         dialogs_->error(error.text());
         return;
     }
-    document_name_ = *path;
+    document_name_ = path;
     RichEdit1->setFocus();
     clear_modified();
     RichEdit1->setReadOnly(false);
-    set_caption_for(*path);
+    set_caption_for(path);
 }
 
 bool TLogoAppForm::write_document(const QString& path, EditorMode mode) {

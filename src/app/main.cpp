@@ -1,4 +1,5 @@
 // KX-TRUX 2.0: a rich-text editor with built-in encryption tools.
+#include "app/command_line.h"
 #include "app_texts.h"
 #include "platform/qt/application_error.h"
 #include "main_window.h"
@@ -8,6 +9,7 @@
 #include "platform/scratch_folder.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -30,10 +32,17 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = kx::answer_information_options(argc, argv)) return *status;
     KxApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kx-trux"));
     QApplication::setApplicationDisplayName(kx::application_title);
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kx-trux"));
+    const kx::CommandLine command_line = kx::parse_command_line(QApplication::arguments());
+    if (!command_line.error.isEmpty()) {
+        std::fprintf(stderr, "kx-trux: %s\nTry 'kx-trux --help'.\n", qUtf8Printable(command_line.error));
+        return kx::usage_status;
+    }
     // The end of a session, or a kill, ends the program through its normal way out.
     TerminationSignals termination;
 
@@ -44,5 +53,6 @@ int main(int argc, char** argv) {
     TLogoAppForm window(random);
     QObject::connect(&termination, &TerminationSignals::received, &window, &TLogoAppForm::end_session);
     window.show();
+    if (!command_line.file.isEmpty()) kx::open_start_file(window, command_line.file);
     return QApplication::exec();
 }

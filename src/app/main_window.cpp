@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_box.h"
+#include "app/file_drop.h"
 #include "app_texts.h"
 #include "help_panels.h"
 #include "help_window.h"
@@ -127,6 +128,11 @@ void TLogoAppForm::build_editor() {
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(at)); });
     setCentralWidget(RichEdit1);
+
+    // A file dropped on the window opens as File > Open opens a chosen one.
+    auto* drops = new FileDropTarget([this](const QString& path) { open_file(path); }, this);
+    drops->watch(this);
+    drops->watch(RichEdit1->viewport());
 }
 
 void TLogoAppForm::build_toolbar() {
@@ -291,7 +297,7 @@ void TLogoAppForm::build_help_panels_menu(QMenu* help) {
     for (const auto& [caption, panel] : entries) {
         QAction* act = sub->addAction(QString::fromLatin1(caption));
         act->setStatusTip(panel->windowTitle().trimmed());
-        connect(act, &QAction::triggered, panel, [panel] { panel->exec(); });
+        connect(act, &QAction::triggered, panel, &HelpPanel::exec);
     }
 }
 

@@ -53,6 +53,9 @@ public:
 
     // Clears the editor without asking: a new, unnamed document.
     void new_document();
+    // Opens `path` as File > Open opens a chosen file, after the unsaved-changes
+    // question (a file named on the command line or dropped on the window).
+    void open_file(const QString& path);
 
     // Ends the program as the end of a session does: every window closes,
     // this one without asking about unsaved changes, a running job stops and
@@ -133,6 +136,9 @@ private:
 
     // The unsaved-changes question; true when the command may go on.
     bool may_discard_changes();
+    // Loads the chosen file into the editor and names the document after it;
+    // a failure goes to the error box and leaves the document as it was.
+    void load_file(const QString& path);
     // Writes the document to `path` in `mode`; false after a failure (already reported).
     bool write_document(const QString& path, EditorMode mode);
     // Encryption Save's write: the editor's text alone, whatever the mode.

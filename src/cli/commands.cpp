@@ -6,6 +6,7 @@
 
 #include "autoerase/message_jobs.h"
 #include "autoerase/message_session.h"
+#include "autoerase/message_texts.h"
 #include "engine/engine.h"
 #include "engine/job_driver.h"
 #include "platform/error_report.h"
@@ -70,13 +71,28 @@ int decrypt(Engine& engine, const Options& options) {
     return status::io_error;
 }
 
+// The job's messages on standard error, noting the analysis's warning that
+// too many patterns repeat, which scripts learn from the exit status.
+class AnalysisView : public ConsoleJobView {
+public:
+    void show_message(BoxKind kind, const std::string& text) override {
+        if (text == text::too_high) warned_ = true;
+        ConsoleJobView::show_message(kind, text);
+    }
+    bool warned() const { return warned_; }
+
+private:
+    bool warned_ = false;
+};
+
 int analyze(Engine& engine, const Options& options) {
     engine.request.mode = 'A';
     engine.request.input_path = options.input;
-    ConsoleJobView view;
+    AnalysisView view;
     ReadingJobs jobs;
     run_job(engine, view, &jobs);
-    return engine.phrase_ok == 'Y' && view.ran_to_end() ? status::done : status::refused;
+    if (engine.phrase_ok != 'Y' || !view.ran_to_end()) return status::refused;
+    return view.warned() ? status::too_many_repeats : status::done;
 }
 
 std::string tries_description(const Examination& exam) {

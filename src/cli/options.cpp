@@ -7,6 +7,26 @@ namespace {
 
 const char* const program = "kx-trux-cli";
 
+// The same limits, in the same words, as the README, the desktop program's
+// help page on protection and the manual pages.
+const char* const security_limits =
+    "Security limits:\n"
+    "- The password block holds the codes of the phrase's characters under a public\n"
+    "  table, so anyone who knows the format reads the phrase back from a message and\n"
+    "  decrypts it. A long phrase does not change that.\n"
+    "- The erase number counts only wrong phrases tried with this program on the\n"
+    "  machine that keeps the register of erased messages. It cannot stop anyone who\n"
+    "  reads the phrase from a copy, and deleting the register resets every count.\n"
+    "- The cipher is this program's own design, not a reviewed standard such as AES,\n"
+    "  and its random numbers come from a simple generator seeded from the time of day.\n"
+    "- An e-mail message shows the size of its text: four characters for each\n"
+    "  character.\n"
+    "- Erase overwrites a file once with zeros and deletes it. On SSDs, on\n"
+    "  copy-on-write file systems and in backups or snapshots, old copies of the data\n"
+    "  may survive.\n"
+    "- KX-TRUX keeps a message from casual readers only. For anything that must stay\n"
+    "  secret, use a reviewed tool such as GnuPG or age.\n";
+
 std::optional<Verb> verb_named(const std::string& name) {
     if (name == "encrypt") return Verb::encrypt;
     if (name == "decrypt") return Verb::decrypt;
@@ -122,7 +142,8 @@ std::string help_text(const std::string& topic) {
         "                      without it the phrase is asked at the terminal\n";
     if (topic == "encrypt")
         return std::string("Usage: ") + program + " encrypt --email|--maximum [--erase 1..9|U] [--phrase-file FILE] INPUT OUTPUT\n"
-               "Encrypts INPUT into the message OUTPUT.\n"
+               "Encrypts INPUT into the message OUTPUT; name it with .kx (letter.txt -> letter.kx),\n"
+               "which desktops know as a KX-TRUX encrypted message.\n"
                "  --email     e-mail message of printable characters (400,000 patterns); text files only\n"
                "  --maximum   maximum encryption (4.7 million patterns); any file\n"
                "  --erase N   wrong phrases the receiver may try: 1 through 9, or U for unlimited (default U)\n" +
@@ -134,7 +155,8 @@ std::string help_text(const std::string& topic) {
                phrase;
     if (topic == "analyze")
         return std::string("Usage: ") + program + " analyze INPUT\n"
-               "Counts the repeated patterns of the message INPUT and reports how exposed it is.\n";
+               "Counts the repeated patterns of the message INPUT and reports how exposed it is.\n"
+               "Exits with status 5 when it warns that too many patterns repeat.\n";
     if (topic == "erase")
         return std::string("Usage: ") + program + " erase [--yes] FILE...\n"
                "Erases each FILE for good, as Tools > Erase does: overwrites it with zeros, cuts it\n"
@@ -147,7 +169,8 @@ std::string help_text(const std::string& topic) {
                "Tells the kind of the message INPUT, its erase number and the tries left on this\n"
                "machine, without registering the message or changing anything.\n";
     return std::string("Usage: ") + program + " SUB-COMMAND [OPTIONS] FILES\n"
-           "Encrypts and decrypts files as KX-TRUX messages, and erases files for good.\n\n"
+           "Encrypts and decrypts files as KX-TRUX messages (named *.kx, for example\n"
+           "letter.kx), and erases files for good.\n\n"
            "Sub-commands:\n"
            "  encrypt   encrypt a file (--email or --maximum)\n"
            "  decrypt   decrypt a message\n"
@@ -156,7 +179,9 @@ std::string help_text(const std::string& topic) {
            "  erase     erase files for good\n\n"
            "'" + program + " SUB-COMMAND --help' tells more; '" + program + " --version' the version.\n\n"
            "Exit status: 0 done; 1 wrong phrase; 2 usage error; 3 refused (not a message, tampered,\n"
-           "erased, no tries left, a check before the job failed); 4 input/output error.\n";
+           "erased, no tries left, a check before the job failed); 4 input/output error;\n"
+           "5 analyze warned that too many patterns repeat.\n\n" +
+           security_limits;
 }
 
 }  // namespace kx::cli

@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle),
                  QStringLiteral("What the encryption protects"));
         const QString text = document->toPlainText();
-        for (const char* needed : {"password block", "band table", "GnuPG", "copy of the message"})
+        for (const char* needed : {"password block", "reads the phrase back", "GnuPG", "from a copy"})
             QVERIFY2(text.contains(QLatin1String(needed)), needed);
     }
 };

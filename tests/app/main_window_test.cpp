@@ -6,6 +6,7 @@
 #include "password_dialog.h"
 
 #include "engine/random.h"
+#include "support/scripted_document_dialogs.h"
 #include "support/temp_folder.h"
 
 #include <QAction>
@@ -21,42 +22,10 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
-#include <deque>
 
 namespace {
 
-class ScriptedDialogs : public DocumentDialogs {
-public:
-    std::optional<QString> open_file_name() override {
-        asked << QStringLiteral("open");
-        return take(open_answers);
-    }
-    std::optional<QString> save_file_name(const QString& title) override {
-        asked << QStringLiteral("save:") + title;
-        return take(save_answers);
-    }
-    Answer confirm(const QString& text) override {
-        asked << text;
-        if (confirm_answers.empty()) return Answer::cancel;
-        Answer a = confirm_answers.front();
-        confirm_answers.pop_front();
-        return a;
-    }
-    void error(const QString& text) override { errors << text; }
-
-    // The names the file dialogs answer with, in turn; none left is Cancel.
-    std::deque<QString> open_answers, save_answers;
-    std::deque<Answer> confirm_answers;
-    QStringList asked, errors;
-
-private:
-    static std::optional<QString> take(std::deque<QString>& answers) {
-        if (answers.empty()) return std::nullopt;
-        QString name = answers.front();
-        answers.pop_front();
-        return name;
-    }
-};
+using ScriptedDialogs = kx::test::ScriptedDocumentDialogs;
 
 QByteArray content_of(const QString& path) {
     QFile file(path);

@@ -1,5 +1,6 @@
 // Runs the built kx-trux-cli on files in a temporary folder, with its data
 // folder (and so the register of erased messages) inside that folder.
+#include "engine/message_format.h"
 #include "platform/file_ops.h"
 #include "platform/secure_erase.h"
 #include "support/temp_folder.h"
@@ -44,9 +45,18 @@ protected:
     // (status 124).
     CliRun run(const std::vector<std::string>& args, const std::string& input = "") {
         put(".stdin", input);
-        std::string command = "cd " + quoted(folder.path()) + " && XDG_DATA_HOME=" + quoted(path("data")) +
-                              " setsid -w timeout 60 " + quoted(KX_CLI_PATH);
-        for (const std::string& arg : args) command += " " + quoted(arg);
+        // Built by appending: for `"literal" + std::string&&` GCC 12 at -O3
+        // reports a false -Wrestrict inside libstdc++'s string insert.
+        std::string command = "cd ";
+        command += quoted(folder.path());
+        command += " && XDG_DATA_HOME=";
+        command += quoted(path("data"));
+        command += " setsid -w timeout 60 ";
+        command += quoted(KX_CLI_PATH);
+        for (const std::string& arg : args) {
+            command += ' ';
+            command += quoted(arg);
+        }
         command += " <.stdin >.stdout 2>.stderr";
         int raw = std::system(command.c_str());
         CliRun result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, get(".stdout"), get(".stderr")};
@@ -57,6 +67,16 @@ protected:
     void encrypt(const std::string& variant, const std::string& erase, const std::string& message = "message") {
         CliRun r = run({"encrypt", variant, "--erase", erase, "--phrase-file", "phrase", "plain", message});
         ASSERT_EQ(r.status, 0) << r.err;
+    }
+
+    // Runs a shell command line in the folder; returns std::system's status.
+    // Built by appending, as run() is.
+    int shell(const std::string& line) {
+        std::string command = "cd ";
+        command += quoted(folder.path());
+        command += " && ";
+        command += line;
+        return std::system(command.c_str());
     }
 
     std::string register_file() { return path("data/kx-trux/SYSTEM/y86328v.csh"); }
@@ -154,14 +174,18 @@ TEST_F(CliTest, CopiesOfTheProgramAtOnceLoseNoTry) {
     encrypt("--email", "3");
     const std::string content = get("message");
     // Eight decryptions with a wrong phrase, started together in the background.
-    std::string command = "cd " + quoted(folder.path()) + " && export XDG_DATA_HOME=" + quoted(path("data")) + ";";
+    std::string line = "export XDG_DATA_HOME=";
+    line += quoted(path("data"));
+    line += ';';
     for (int i = 0; i < 8; ++i) {
-        std::string copy = "copy" + std::to_string(i);
+        const std::string copy = "copy" + std::to_string(i);
         put(copy, content);
-        command += " " + quoted(KX_CLI_PATH) + " decrypt --phrase-file wrong " + copy + " " + copy + ".out 2>/dev/null &";
+        line += ' ';
+        line += quoted(KX_CLI_PATH);
+        line += " decrypt --phrase-file wrong " + copy + ' ' + copy + ".out 2>/dev/null &";
     }
-    command += " wait";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    line += " wait";
+    ASSERT_EQ(shell(line), 0);
 
     // Three of the tries were counted: the message is erased, whichever copy comes.
     EXPECT_EQ(read_file(register_file()).size(), 78u);
@@ -278,6 +302,27 @@ TEST_F(CliTest, WrongPhraseIsStatusOne) {
     EXPECT_FALSE(file_exists(register_file()));
 }
 
+// A message whose body patterns are all one pattern repeated: the analysis
+// warns, and a script sees it in the exit status alone
+// (`kx-trux-cli analyze msg.kx && echo "no warning"`).
+TEST_F(CliTest, AnalyzeWarningHasItsOwnStatus) {
+    put("phrase", "open sesame\n");
+    put("plain", std::string(60, 'a'));
+    encrypt("--maximum", "U");
+    std::string message = get("message");
+    const std::size_t body = format::maximum_body_offset;
+    const std::string first = message.substr(body, 4);
+    for (std::size_t i = 1; i < 60; ++i) message.replace(body + 4 * i + 2 * (i / 19), 4, first);
+    put("message", message);
+
+    CliRun r = run({"analyze", "message"});
+    EXPECT_EQ(r.status, 5) << r.err;
+    EXPECT_NE(r.err.find("there are 59 letter(s) with the same encrypted pattern."), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("this is too to high, encrypt again or use longer phrase or cut message in half"),
+              std::string::npos)
+        << r.err;
+}
+
 TEST_F(CliTest, HelpAndVersion) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"encrypt", "--help"}, {"decrypt", "--help"}, {"analyze", "--help"},
@@ -286,6 +331,9 @@ TEST_F(CliTest, HelpAndVersion) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind("Usage: kx-trux-cli", 0), 0u) << r.out;
     }
+    CliRun help = run({"--help"});
+    EXPECT_NE(help.out.find(".kx"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("5 analyze warned that too many patterns repeat"), std::string::npos) << help.out;
     CliRun v = run({"--version"});
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, "kx-trux-cli 2.0\n");
@@ -323,10 +371,12 @@ TEST_F(CliTest, InputsThatAreNoFilesAreRefusedInEveryCommand) {
 TEST_F(CliTest, APhraseFileMayBeAPipe) {
     put("plain", "a letter\n");
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
-    const std::string command = "cd " + quoted(folder.path()) + " && (printf 'open sesame\\n' > pipe &) && XDG_DATA_HOME=" +
-                                quoted(path("data")) + " timeout 60 " + quoted(KX_CLI_PATH) +
-                                " encrypt --email --phrase-file pipe plain message 2>.stderr";
-    int raw = std::system(command.c_str());
+    std::string line = "(printf 'open sesame\\n' > pipe &) && XDG_DATA_HOME=";
+    line += quoted(path("data"));
+    line += " timeout 60 ";
+    line += quoted(KX_CLI_PATH);
+    line += " encrypt --email --phrase-file pipe plain message 2>.stderr";
+    int raw = shell(line);
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << get(".stderr");
     put("phrase", "open sesame\n");
     EXPECT_EQ(run({"decrypt", "--phrase-file", "phrase", "message", "out"}).status, 0);
@@ -346,7 +396,7 @@ TEST_F(CliTest, AFullDiskLeavesTheOldOutputWhole) {
                   "echo $? > status\n"
                   "cat small/out > after\n"
                   "ls -A small > listing\n");
-    int raw = std::system(("cd " + quoted(folder.path()) + " && unshare -Urm sh script >/dev/null 2>&1").c_str());
+    int raw = shell("unshare -Urm sh script >/dev/null 2>&1");
     if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 0 || !exists("status"))
         GTEST_SKIP() << "no file system of its own can be mounted here";
     EXPECT_EQ(get("status"), "4\n");
