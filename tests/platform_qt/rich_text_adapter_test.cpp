@@ -1,6 +1,6 @@
 #include "platform/qt/rich_text_adapter.h"
-#include "platform/rtf_reader.h"
-#include "platform/rtf_writer.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 
 #include <QFont>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "rich_text_adapter.h"
+#include "platform/qt/rich_text_adapter.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "platform/rtf_writer.h"
+#include "richtext/rtf_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/rich_document.h"
-#include "platform/rtf_writer.h"
+#include "richtext/rich_document.h"
+#include "richtext/rtf_writer.h"
 
 #include <gtest/gtest.h>
 

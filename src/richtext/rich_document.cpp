@@ -1,7 +1,7 @@
-#include "rich_document.h"
+#include "richtext/rich_document.h"
 
-#include "rtf_reader.h"
-#include "windows1252.h"
+#include "platform/windows1252.h"
+#include "richtext/rtf_reader.h"
 
 namespace kx {
 

@@ -1,7 +1,7 @@
-#include "rtf_reader.h"
+#include "richtext/rtf_reader.h"
 
-#include "rtf_code_pages.h"
-#include "utf8.h"
+#include "platform/utf8.h"
+#include "richtext/rtf_code_pages.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // pandoc, made from the sources in fixtures/sources by
 // scripts/make-rtf-fixtures.sh.
 
-#include "platform/rtf_reader.h"
+#include "richtext/rtf_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "rtf_code_pages.h"
+#include "richtext/rtf_code_pages.h"
 
-#include "utf8.h"
-#include "windows1252.h"
+#include "platform/utf8.h"
+#include "platform/windows1252.h"
 
 #include <array>
 #include <cerrno>

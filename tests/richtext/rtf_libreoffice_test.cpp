@@ -2,8 +2,8 @@
 // LibreOffice's own writer and read again, and converted to plain text.
 // Skipped where LibreOffice (soffice) is not installed.
 
-#include "platform/rtf_reader.h"
-#include "platform/rtf_writer.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

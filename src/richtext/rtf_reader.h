@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rich_document.h"
+#include "richtext/rich_document.h"
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "rtf_writer.h"
+#include "richtext/rtf_writer.h"
 
-#include "rtf_code_pages.h"
-#include "windows1252.h"
+#include "platform/windows1252.h"
+#include "richtext/rtf_code_pages.h"
 
 #include <cstdint>
 #include <map>
