@@ -1,4 +1,5 @@
-#include "richtext/rich_document.h"
+#include "richtext/load_document.h"
+#include "richtext/plain_text.h"
 #include "richtext/rtf_writer.h"
 
 #include <gtest/gtest.h>

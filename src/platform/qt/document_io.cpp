@@ -4,7 +4,8 @@
 #include "platform/io_error.h"
 #include "platform/qt/rich_text_adapter.h"
 #include "platform/replacing_writer.h"
-#include "richtext/rich_document.h"
+#include "richtext/load_document.h"
+#include "richtext/plain_text.h"
 #include "richtext/rtf_writer.h"
 
 #include <QTextDocument>
