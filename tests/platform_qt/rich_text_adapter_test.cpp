@@ -122,6 +122,19 @@ TEST(RichTextAdapter, UnsetFaceAndSizeTakeTheDocumentDefaults) {
     EXPECT_EQ(rich_document_of(document).paragraphs[0].runs[0].format.face, "DejaVu Sans Mono");
 }
 
+TEST(RichTextAdapter, FaceChosenInTheEditorIsTheFaceSaved) {
+    // What the toolbar's font box does to a loaded run: only the families
+    // change, and the model takes the new face.
+    QTextDocument document;
+    set_rich_document(document, RichDocument{{Paragraph{Alignment::left, {TextRun{"word", face("DejaVu Serif")}}}}});
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat chosen;
+    chosen.setFontFamilies({QStringLiteral("DejaVu Sans Mono")});
+    cursor.mergeCharFormat(chosen);
+    EXPECT_EQ(rich_document_of(document).paragraphs.at(0).runs.at(0).format.face, "DejaVu Sans Mono");
+}
+
 TEST(RichTextAdapter, JustifiedIsLeftAndImagesAreLeftOut) {
     QTextDocument document;
     QTextCursor cursor(&document);
