@@ -9,12 +9,16 @@ std::unordered_map<std::string_view, WordInfo> make_table() {
     std::unordered_map<std::string_view, WordInfo> t;
     t["fonttbl"] = {Word::font_table};
     t["colortbl"] = {Word::colour_table};
+    t["stylesheet"] = {Word::stylesheet};
+    t["footnote"] = {Word::footnote};
     // Groups that hold no text of the document body. Fields keep their
     // result (\fldrslt) and objects theirs (\result); list numbers written
-    // for readers without lists (\listtext, \pntext) are text.
+    // for readers without lists (\listtext, \pntext) are text; a nested
+    // table's cells are read where they are, so the copy written for
+    // readers without nested tables (\nonesttables) is not.
     for (std::string_view skipped :
-         {"stylesheet", "info",       "pict",        "header",     "headerl",     "headerr",
-          "headerf",    "footer",     "footerl",     "footerr",    "footerf",     "footnote",
+         {"info",       "pict",       "header",      "headerl",    "headerr",     "headerf",
+          "footer",     "footerl",    "footerr",     "footerf",    "nonesttables",
           "annotation", "atnid",      "atnauthor",   "atntime",    "atnref",      "atndate",
           "fldinst",    "xe",         "tc",          "tcn",        "txe",         "rxe",
           "bkmkstart",  "bkmkend",    "shp",         "shpinst",    "shprslt",     "nonshppict",
@@ -40,6 +44,8 @@ std::unordered_map<std::string_view, WordInfo> make_table() {
     t["red"] = {Word::red};
     t["green"] = {Word::green};
     t["blue"] = {Word::blue};
+    t["s"] = {Word::style};
+    t["ftnalt"] = {Word::endnote};
     t["par"] = {Word::par};
     t["sect"] = {Word::soft_par};
     t["page"] = {Word::soft_par};

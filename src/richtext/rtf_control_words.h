@@ -10,6 +10,8 @@ enum class Word : std::uint8_t {
     // destinations
     font_table,
     colour_table,
+    stylesheet,
+    footnote,
     skip_group,
     // document settings
     ansi,
@@ -25,6 +27,10 @@ enum class Word : std::uint8_t {
     red,
     green,
     blue,
+    // stylesheet entries and paragraphs
+    style,
+    // footnotes
+    endnote,  // \ftnalt: the note is an endnote
     // paragraphs
     par,
     soft_par,  // \sect, \page: a paragraph end when the paragraph has text

@@ -36,11 +36,6 @@ void FontTable::end_entry() {
     entry_name_.clear();
 }
 
-void FontTable::end_group(std::size_t depth) {
-    // An entry ends with the group it began in, if no ';' ended it before.
-    if (entry_open_ && depth == entry_depth_) end_entry();
-}
-
 const FontEntry* FontTable::find(int number) const {
     auto found = fonts_.find(number >= 0 ? number : default_font_);
     return found == fonts_.end() ? nullptr : &found->second;
@@ -74,6 +69,47 @@ void ColourTable::end_entry() {
 std::optional<Colour> ColourTable::find(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= colours_.size()) return std::nullopt;
     return colours_[static_cast<std::size_t>(index)];
+}
+
+void StyleSheet::in_entry(std::size_t depth) {
+    if (entry_open_) return;
+    entry_open_ = true;
+    entry_depth_ = depth;
+    entry_number_ = 0;
+}
+
+void StyleSheet::end_entry(const RawFormat& format, Properties stated, std::optional<Alignment> alignment) {
+    if (!entry_open_) return;
+    entry_open_ = false;
+    styles_[entry_number_] = {stated, format, alignment};
+}
+
+Alignment StyleSheet::find_alignment(int number) const {
+    auto found = styles_.find(number);
+    if (found == styles_.end()) return Alignment::left;
+    return found->second.alignment.value_or(Alignment::left);
+}
+
+Properties StyleSheet::stated(int number) const {
+    auto found = styles_.find(number);
+    return found == styles_.end() ? 0 : found->second.stated;
+}
+
+RawFormat StyleSheet::find_effective(int number, const RawFormat& format, Properties direct) const {
+    auto found = styles_.find(number);
+    if (found == styles_.end()) return format;
+    const Style& style = found->second;
+    auto from_style = static_cast<Properties>(style.stated & ~direct);
+    if (from_style == 0) return format;
+    RawFormat out = format;
+    if (has(from_style, Property::font)) out.font = style.format.font;
+    if (has(from_style, Property::size)) out.half_points = style.format.half_points;
+    if (has(from_style, Property::colour)) out.colour = style.format.colour;
+    if (has(from_style, Property::bold)) out.bold = style.format.bold;
+    if (has(from_style, Property::italic)) out.italic = style.format.italic;
+    if (has(from_style, Property::underline)) out.underline = style.format.underline;
+    if (has(from_style, Property::strike_out)) out.strike_out = style.format.strike_out;
+    return out;
 }
 
 }  // namespace kx::rtf

@@ -8,19 +8,6 @@
 
 namespace kx::rtf {
 
-// Character formatting as RTF states it: indexes into the font and colour
-// tables, resolved when a run is finished.
-struct RawFormat {
-    int font = -1;  // -1: the document's default font (\deff)
-    int half_points = 24;
-    int colour = -1;  // -1: none given, the automatic colour
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strike_out = false;
-    friend bool operator==(const RawFormat&, const RawFormat&) = default;
-};
-
 // Gathers the body's text into runs and paragraphs: text of one format is a
 // run, a paragraph end closes the paragraph with the alignment it has then.
 class DocumentBuilder {

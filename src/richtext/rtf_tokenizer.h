@@ -38,6 +38,8 @@ public:
     explicit Tokenizer(std::string_view data, std::size_t position) : data_(data), pos_(position) {}
 
     Token next();
+    // The token next() gives next, without taking it.
+    Token peek() const { return Tokenizer(*this).next(); }
 
     // Passes over the rest of the group the reader is in, nested groups,
     // escapes and \bin data included, up to and with its closing brace.

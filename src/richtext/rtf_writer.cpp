@@ -62,6 +62,8 @@ void append_text(std::string& out, std::string_view text, bool font_name) {
             out += "\\tab ";
         } else if (cp == '\n' && !font_name) {
             out += "\\line ";
+        } else if (cp == 0x00AD && !font_name) {
+            out += "\\-";
         } else if (cp < 0x10000) {
             append_unicode_unit(out, static_cast<char16_t>(cp), cp);
         } else {
