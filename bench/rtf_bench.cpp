@@ -1,8 +1,8 @@
 // Speed of the RTF reader and writer on 10 MB documents: one written as word
 // processors write (LibreOffice's run groups, \uN with fallbacks, tables to
 // skip), and inputs built to find quadratic behaviour.
-#include "platform/rtf_reader.h"
-#include "platform/rtf_writer.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 
 #include "fuzz_support.h"
 
-#include "platform/rtf_reader.h"
-#include "platform/rtf_writer.h"
 #include "platform/windows1252.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 
 #include <cstddef>
 #include <cstdint>

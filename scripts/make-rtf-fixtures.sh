@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Remakes the RTF reader's interop fixtures in tests/platform/fixtures from
-# the sources in tests/platform/fixtures/sources, with the real programs:
+# Remakes the RTF reader's interop fixtures in tests/richtext/fixtures from
+# the sources in tests/richtext/fixtures/sources, with the real programs:
 # LibreOffice Writer (soffice), AbiWord and pandoc, each skipped with a note
 # when it is not installed. Not part of the build or of CI; after remaking,
 # review the differences and the expectations in rtf_fixtures_test.cpp.
@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-fixtures=tests/platform/fixtures
+fixtures=tests/richtext/fixtures
 sources=$fixtures/sources
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,7 +7,7 @@
 #include "autoerase/message_texts.h"
 #include "engine/random.h"
 #include "platform/file_ops.h"
-#include "platform/rtf_reader.h"
+#include "richtext/rtf_reader.h"
 #include "support/scripted_tool_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 #include "platform/qt/rich_text_adapter.h"
-#include "platform/rtf_reader.h"
-#include "platform/rtf_writer.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 
 #include <QFont>
 #include <QTextBlock>
@@ -120,6 +120,19 @@ TEST(RichTextAdapter, UnsetFaceAndSizeTakeTheDocumentDefaults) {
     // An empty face in the model leaves the family unset.
     set_rich_document(document, RichDocument{{Paragraph{Alignment::left, {TextRun{"x", face("")}}}}});
     EXPECT_EQ(rich_document_of(document).paragraphs[0].runs[0].format.face, "DejaVu Sans Mono");
+}
+
+TEST(RichTextAdapter, FaceChosenInTheEditorIsTheFaceSaved) {
+    // What the toolbar's font box does to a loaded run: only the families
+    // change, and the model takes the new face.
+    QTextDocument document;
+    set_rich_document(document, RichDocument{{Paragraph{Alignment::left, {TextRun{"word", face("DejaVu Serif")}}}}});
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat chosen;
+    chosen.setFontFamilies({QStringLiteral("DejaVu Sans Mono")});
+    cursor.mergeCharFormat(chosen);
+    EXPECT_EQ(rich_document_of(document).paragraphs.at(0).runs.at(0).format.face, "DejaVu Sans Mono");
 }
 
 TEST(RichTextAdapter, JustifiedIsLeftAndImagesAreLeftOut) {

@@ -1,11 +1,12 @@
-#include "document_io.h"
+#include "platform/qt/document_io.h"
 
 #include "platform/byte_file.h"
 #include "platform/io_error.h"
+#include "platform/qt/rich_text_adapter.h"
 #include "platform/replacing_writer.h"
-#include "rich_text_adapter.h"
-#include "platform/rich_document.h"
-#include "platform/rtf_writer.h"
+#include "richtext/load_document.h"
+#include "richtext/plain_text.h"
+#include "richtext/rtf_writer.h"
 
 #include <QTextDocument>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "rich_text_adapter.h"
+#include "platform/qt/rich_text_adapter.h"
 
 #include <QBrush>
 #include <QColor>
@@ -19,6 +19,14 @@ namespace {
 constexpr char16_t beginning_of_frame = 0xFDD0;
 constexpr char16_t end_of_frame = 0xFDD1;
 
+// The face once more, as a string. QTextDocument finds a character format
+// among those it holds by a hash in which a list property such as
+// FontFamilies counts by its type alone: formats that differ only in their
+// face would share one hash, and each new one would be compared with all
+// before it, which makes loading quadratic in the number of faces. Qt shows
+// nothing of this property; it only tells the hashes apart.
+constexpr int face_hash_property = QTextFormat::UserProperty + 1;
+
 QString qt_text(const std::string& text) {
     QString out = QString::fromStdString(text);
     for (QChar& ch : out) {
@@ -33,7 +41,11 @@ QString qt_text(const std::string& text) {
 
 QTextCharFormat qt_format(const CharFormat& format) {
     QTextCharFormat out;
-    if (!format.face.empty()) out.setFontFamilies(QStringList{QString::fromStdString(format.face)});
+    if (!format.face.empty()) {
+        QString face = QString::fromStdString(format.face);
+        out.setFontFamilies(QStringList{face});
+        out.setProperty(face_hash_property, face);
+    }
     // QFont takes sizes up to a few thousand points; RTF's own limit is
     // 1638 pt.
     out.setFontPointSize(std::clamp(format.half_points, 1, 3276) / 2.0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rich_document.h"
+#include "richtext/rich_document.h"
 
 class QTextDocument;
 

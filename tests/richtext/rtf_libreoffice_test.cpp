@@ -2,16 +2,19 @@
 // LibreOffice's own writer and read again, and converted to plain text.
 // Skipped where LibreOffice (soffice) is not installed.
 
-#include "platform/rtf_reader.h"
-#include "platform/rtf_writer.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace kx {
 namespace {
@@ -25,14 +28,28 @@ std::string read_file(const std::string& path) {
     return bytes.str();
 }
 
-// Converts `input` with LibreOffice into `outdir`; `to` is the --convert-to
-// argument. The folder's own profile keeps parallel runs apart.
-bool convert(const test::TempFolder& folder, const std::string& input, const std::string& to,
+// Converts `inputs` with LibreOffice into `outdir`; `to` is the
+// --convert-to argument. The folder's own profile keeps parallel runs apart.
+bool convert(const test::TempFolder& folder, const std::vector<std::string>& inputs, const std::string& to,
              const std::string& outdir) {
     std::string command = "soffice --headless --norestore -env:UserInstallation=file://" + folder.file("profile") +
-                          " --convert-to '" + to + "' --outdir '" + outdir + "' '" + input + "' >'" +
-                          folder.file("soffice.log") + "' 2>&1";
+                          " --convert-to '" + to + "' --outdir '" + outdir + "'";
+    for (const std::string& input : inputs) command += " '" + input + "'";
+    command += " >'" + folder.file("soffice.log") + "' 2>&1";
     return std::system(command.c_str()) == 0;
+}
+
+bool convert(const test::TempFolder& folder, const std::string& input, const std::string& to,
+             const std::string& outdir) {
+    return convert(folder, std::vector<std::string>{input}, to, outdir);
+}
+
+// LibreOffice's text export: UTF-8 with a byte order mark, each paragraph
+// ending in LF.
+std::string text_export(const std::string& path) {
+    std::string text = read_file(path);
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return text;
 }
 
 CharFormat face(const std::string& name, int half_points) {
@@ -102,8 +119,7 @@ TEST(RtfLibreOffice, PlainTextOfWhatTheWriterWrites) {
     }
     ASSERT_TRUE(convert(folder, folder.file("ours.rtf"), "txt:Text (encoded):UTF8,LF", folder.file("text")))
         << read_file(folder.file("soffice.log"));
-    std::string text = read_file(folder.file("text/ours.txt"));
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    std::string text = text_export(folder.file("text/ours.txt"));
     // LibreOffice's text export ends every paragraph with a line end and
     // writes a line break inside a paragraph as one too.
     EXPECT_EQ(text,
@@ -114,6 +130,31 @@ TEST(RtfLibreOffice, PlainTextOfWhatTheWriterWrites) {
               "tab\tand line\nbreak\n"
               "\n"
               "last\n");
+}
+
+TEST(RtfLibreOffice, ReadsTheCaseFixturesAsTheReaderDoes) {
+    if (!have_soffice()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    // The symbol fonts are left out: LibreOffice keeps their codes in the
+    // private-use area and shows them through the font.
+    const std::string cases = std::string(KX_RTF_FIXTURES) + "/cases";
+    std::vector<std::string> inputs;
+    for (const auto& entry : std::filesystem::directory_iterator(cases))
+        if (entry.path().extension() == ".rtf" && entry.path().stem() != "symbol_fonts")
+            inputs.push_back(entry.path().string());
+    ASSERT_FALSE(inputs.empty());
+    test::TempFolder folder;
+    ASSERT_TRUE(convert(folder, inputs, "txt:Text (encoded):UTF8,LF", folder.file("text")))
+        << read_file(folder.file("soffice.log"));
+    for (const std::string& input : inputs) {
+        const std::filesystem::path path(input);
+        auto document = read_rtf(read_file(input));
+        ASSERT_TRUE(document) << input;
+        std::string ours = document->text() + "\n";
+        // LibreOffice puts each table cell on a line of its own, where the
+        // reader puts a row's cells in one paragraph, apart by tabs.
+        if (path.stem().string().find("table") != std::string::npos) std::replace(ours.begin(), ours.end(), '\t', '\n');
+        EXPECT_EQ(text_export(folder.file("text/" + path.stem().string() + ".txt")), ours) << input;
+    }
 }
 
 }  // namespace

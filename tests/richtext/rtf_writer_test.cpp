@@ -1,4 +1,4 @@
-#include "platform/rtf_writer.h"
+#include "richtext/rtf_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +81,7 @@ TEST(RtfWriter, EscapesText) {
              Case{"NUL is left out", std::string("a") + '\0' + "b", "ab"},
              Case{"invalid UTF-8", "a\xFF" "b", "a\\u-3?b"},
              Case{"no-break space", "\xC2\xA0", "\\u160\\'a0"},
+             Case{"soft hyphen", "Donau\xC2\xAD" "dampf", "Donau\\-dampf"},
              Case{"digits after \\u", "\xC3\xA9" "1", "\\u233\\'e91"},
          }) {
         EXPECT_EQ(body_of(c.text), c.rtf) << c.what;
@@ -92,6 +93,10 @@ TEST(RtfWriter, EscapesFontNames) {
     format.face = "A;B{c}\\ \xE5\xAE\x8B";
     std::string rtf = write_rtf(one_run("x", format));
     EXPECT_NE(rtf.find("{\\f0\\fnil\\fcharset0 A\\'3bB\\{c\\}\\\\ \\u23435?;}"), std::string::npos) << rtf;
+    // A soft hyphen in a name is a character of the name.
+    format.face = "Ab\xC2\xAD" "c";
+    rtf = write_rtf(one_run("x", format));
+    EXPECT_NE(rtf.find("{\\f0\\fnil\\fcharset0 Ab\\u173\\'adc;}"), std::string::npos) << rtf;
 }
 
 TEST(RtfWriter, EmptyFaceIsAnEntryOfItsOwn) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rich_document.h"
+#include "richtext/rich_document.h"
 
 #include <string>
 
@@ -15,10 +15,10 @@ namespace kx {
 // \qc or \qr, its runs, and \par with a line end. A run writes only the
 // formatting that changes from the run before it: \fN, \fsN (half points),
 // \b \i \ul \strike or their 0 forms, \cfN. In text, \ { and } are escaped,
-// a tab is \tab and a line break \line; every other character outside
-// printable ASCII is \uN (negative above 32767, surrogate pairs above
-// U+FFFF) followed by its Windows-1252 byte as \'hh, or '?' when it has
-// none. NUL characters are left out.
+// a tab is \tab, a line break \line and a soft hyphen \-; every other
+// character outside printable ASCII is \uN (negative above 32767, surrogate
+// pairs above U+FFFF) followed by its Windows-1252 byte as \'hh, or '?'
+// when it has none. NUL characters are left out.
 std::string write_rtf(const RichDocument& document);
 
 }  // namespace kx

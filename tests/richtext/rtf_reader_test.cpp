@@ -1,8 +1,9 @@
-#include "platform/rtf_reader.h"
+#include "richtext/rtf_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace kx {
 namespace {
@@ -44,7 +45,7 @@ TEST(RtfReader, EscapesAndSpecialCharacters) {
         {"literal tab", "{\\rtf1 a\tb}", "a\tb"},
         {"other control bytes are dropped", std::string("{\\rtf1 a\x01\x07") + '\0' + "b}", "ab"},
         {"non-breaking space and hyphen", "{\\rtf1 a\\~b\\_c}", "a\xC2\xA0" "b\xE2\x80\x91" "c"},
-        {"optional hyphen shows nothing", "{\\rtf1 hy\\-phen}", "hyphen"},
+        {"optional hyphen is the soft hyphen", "{\\rtf1 hy\\-phen}", "hy\xC2\xAD" "phen"},
         {"named characters", "{\\rtf1\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
          "\xE2\x80\x94\xE2\x80\x93\xE2\x80\xA2\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D"},
         {"unknown words are ignored", "{\\rtf1 a\\foo b\\bar12 c\\baz-3 d}", "abcd"},
@@ -191,10 +192,12 @@ TEST(RtfReader, IgnorableAndSkippedGroups) {
         {"picture with binary data", "{\\rtf1 a{\\pict\\bin4 }{\\}}b}", "ab"},
         {"binary data outside a picture", "{\\rtf1 a\\bin3 x{}b}", "ab"},
         {"binary data longer than the file", "{\\rtf1 a\\bin999 xyz", "a"},
-        {"footnote", "{\\rtf1 a{\\super\\chftn{\\*\\footnote note}}b}", "ab"},
+        {"footnote leaves its number", "{\\rtf1 a{\\super\\chftn{\\*\\footnote note}}b}", "a1b"},
         {"field keeps its result", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", "link"},
         {"field instruction without \\*", "{\\rtf1{\\field{\\fldinst PAGE}{\\fldrslt 3}}}", "3"},
         {"list text is shown", "{\\rtf1{\\listtext 1.\\tab}item}", "1.\titem"},
+        {"a nested table's copy for readers without nested tables",
+         "{\\rtf1 a{\\nonesttables N1\\tab N2\\par}b}", "ab"},
         {"hidden text", "{\\rtf1 a{\\v hidden}b\\v c\\v0 d}", "abd"},
         {"\\* at the top level is ignored", "{\\rtf1\\*\\foo a}", "a"},
         {"list tables", "{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext \\'01\\u8226 ?;}}}}"
@@ -223,6 +226,20 @@ TEST(RtfReader, CodePages) {
         {"\\pc", "{\\rtf1\\pc \\'82}", "\xC3\xA9"},
         {"\\pca", "{\\rtf1\\pca \\'d5}", "\xC4\xB1"},
         {"unknown code page reads as Windows-1252", "{\\rtf1\\ansicpg9999 \\'e9}", "\xC3\xA9"},
+        {"\\fcharset0 is Windows-1252",
+         "{\\rtf1\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 A;}}\\f0\\'cf\\'f0}", "\xC3\x8F\xC3\xB0"},
+        {"\\fcharset1 takes the document's",
+         "{\\rtf1\\ansicpg1251{\\fonttbl{\\f0\\fcharset1 A;}}\\f0\\'cf}", "\xD0\x9F"},
+        {"\\cpg wins over \\fcharset0", "{\\rtf1{\\fonttbl{\\f0\\fcharset0\\cpg1251 A;}}\\f0\\'cf}", "\xD0\x9F"},
+        // The default font's character set decides once a font is chosen
+        // (\\fN, \\plain), or from the start where the document names no
+        // code page.
+        {"default font waits for a font to be chosen",
+         "{\\rtf1\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fcharset0 A;}}\\'cf\\pard\\'cf{\\plain\\'cf}\\f0\\'cf}",
+         "\xD0\x9F\xD0\x9F\xC3\x8F\xC3\x8F"},
+        {"\\mac names the document's code page",
+         "{\\rtf1\\mac\\deff0{\\fonttbl{\\f0\\fcharset0 T;}}\\'8e}", "\xC3\xA9"},
+        {"\\pc names the document's code page", "{\\rtf1\\pc\\deff0{\\fonttbl{\\f0\\fcharset0 T;}}\\'82}", "\xC3\xA9"},
         {"Shift JIS pairs", "{\\rtf1\\ansicpg932 \\'82\\'a0\\'93\\'fa}", "\xE3\x81\x82\xE6\x97\xA5"},
         {"Shift JIS lead byte alone", "{\\rtf1\\ansicpg932 \\'82 x}", "\xEF\xBF\xBD x"},
         {"GBK font", "{\\rtf1{\\fonttbl{\\f0\\fcharset134 SimSun;}}\\f0\\'c4\\'e3}", "\xE4\xBD\xA0"},
@@ -231,6 +248,153 @@ TEST(RtfReader, CodePages) {
     auto document = read_rtf("{\\rtf1{\\fonttbl{\\f0\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}}\\f0 x}");
     ASSERT_TRUE(document);
     EXPECT_EQ(document->paragraphs.at(0).runs.at(0).format.face, "\xD0\x90\xD1\x80\xD0\xB8\xD0\xB0\xD0\xBB");
+}
+
+TEST(RtfReader, MacCodePages) {
+    expect_texts({
+        {"Mac Japanese", "{\\rtf1\\mac\\ansicpg10001 \\'82\\'a8\\'93\\'c7}", "\xE3\x81\x8A\xE8\xAA\xAD"},
+        {"Mac Japanese keeps ASCII", "{\\rtf1\\ansicpg10001 \\'5c\\'7e}", "\\~"},
+        {"Mac Japanese's own bytes", "{\\rtf1\\ansicpg10001 \\'80\\'a0\\'fd\\'fe\\'ff}",
+         "\\\xC2\xA0\xC2\xA9\xE2\x84\xA2\xE2\x80\xA6"},
+        {"Mac Traditional Chinese", "{\\rtf1\\ansicpg10002 \\'a4\\'a4\\'fd}", "\xE4\xB8\xAD\xC2\xA9"},
+        {"Mac Korean", "{\\rtf1\\ansicpg10003 \\'c7\\'d1}", "\xED\x95\x9C"},
+        {"Mac Cyrillic", "{\\rtf1\\ansicpg10007 \\'8f\\'e0}", "\xD0\x9F\xD0\xB0"},
+        {"Mac Simplified Chinese", "{\\rtf1\\ansicpg10008 \\'c4\\'e3\\'ff}", "\xE4\xBD\xA0\xE2\x80\xA6"},
+        {"Mac Ukrainian", "{\\rtf1\\ansicpg10017 \\'a2}", "\xD2\x90"},
+        {"Mac Central European", "{\\rtf1\\ansicpg10029 \\'84\\'e4}", "\xC4\x84\xC5\xA1"},
+        {"Mac Roman by \\fcharset77", "{\\rtf1{\\fonttbl{\\f0\\fcharset77 T;}}\\f0\\'8e}", "\xC3\xA9"},
+        {"Mac Japanese by \\fcharset78", "{\\rtf1{\\fonttbl{\\f0\\fcharset78 O;}}\\f0\\'82\\'a0}", "\xE3\x81\x82"},
+        {"Mac Korean by \\fcharset79", "{\\rtf1{\\fonttbl{\\f0\\fcharset79 G;}}\\f0\\'c7\\'d1}", "\xED\x95\x9C"},
+        {"Mac Simplified Chinese by \\fcharset80",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset80 S;}}\\f0\\'c4\\'e3}", "\xE4\xBD\xA0"},
+        {"Mac Traditional Chinese by \\fcharset81",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset81 L;}}\\f0\\'a4\\'a4}", "\xE4\xB8\xAD"},
+        {"Mac Central European by \\fcharset88", "{\\rtf1{\\fonttbl{\\f0\\fcharset88 C;}}\\f0\\'84}", "\xC4\x84"},
+        {"Mac Cyrillic by \\fcharset89", "{\\rtf1{\\fonttbl{\\f0\\fcharset89 C;}}\\f0\\'8f}", "\xD0\x9F"},
+        // The C library has no Mac Greek: the font takes the document's
+        // code page, as an unknown character set does.
+        {"Mac Greek takes the document's code page",
+         "{\\rtf1\\ansicpg1253{\\fonttbl{\\f0\\fcharset85 G;}}\\f0\\'e1}", "\xCE\xB1"},
+        {"Mac Thai code page reads as Windows-1252", "{\\rtf1\\ansicpg10021 \\'e9}", "\xC3\xA9"},
+    });
+}
+
+TEST(RtfReader, SymbolFonts) {
+    const std::string head =
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}{\\f3\\fcharset2 SYMBOL;}}";
+    expect_texts({
+        {"Symbol's letters are Greek", head + "\\f1 abgW}", "\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xA9"},
+        {"Symbol's bytes", head + "\\f1\\'b7\\'b3\\'e5\\'a5}", "\xE2\x80\xA2\xE2\x89\xA5\xE2\x88\x91\xE2\x88\x9E"},
+        {"the list bullet", head + "{\\pntext\\f1\\'b7\\tab}\\f0 Item}", "\xE2\x80\xA2\tItem"},
+        {"Symbol's codes given as \\uN", head + "\\f1\\u61623?\\u-3999?}", "\xE2\x80\xA2\xCE\xB1"},
+        {"Unicode given as \\uN stays", head + "\\f1\\u945?\\u8364?}", "\xCE\xB1\xE2\x82\xAC"},
+        {"space, tab, no-break space stay", head + "\\f1 a b\\tab c\\~}", "\xCE\xB1 \xCE\xB2\t\xCF\x87\xC2\xA0"},
+        {"codes Symbol has no character for stay private", head + "\\f1\\'f0\\'60}", "\xEF\x83\xB0\xEF\x81\xA0"},
+        {"the face in any case", head + "\\f3 a}", "\xCE\xB1"},
+        {"Wingdings stays private", head + "\\f2 J\\'fc x}", "\xEF\x81\x8A\xEF\x83\xBC \xEF\x81\xB8"},
+        {"other fonts are not mapped", head + "{\\f1 a}\\f0 a\\'b7}", "\xCE\xB1" "a\xC2\xB7"},
+    });
+    // The face is kept; the characters are Unicode's.
+    auto document = read_rtf(head + "\\f1 p}");
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->paragraphs.at(0).runs.at(0).format.face, "Symbol");
+}
+
+TEST(RtfReader, FootnoteAndEndnoteMarksAreTheirNumbers) {
+    std::string ten_endnotes = "{\\rtf1";
+    for (int i = 0; i < 10; ++i) ten_endnotes += "{\\*\\footnote\\ftnalt e} ";
+    expect_texts({
+        {"the mark stays, the note's text does not",
+         "{\\rtf1 Text{\\super\\chftn}{\\*\\footnote {\\super\\chftn} Note.} more.\\par}", "Text1 more."},
+        {"footnotes count 1, 2, endnotes i, ii",
+         "{\\rtf1 a{\\*\\footnote x}b{\\*\\footnote\\ftnalt y}c{\\footnote z}d{\\*\\footnote{\\ftnalt} w}}",
+         "a1bic2dii"},
+        {"endnotes in lower-case roman", ten_endnotes + "}", "i ii iii iv v vi vii viii ix x "},
+        {"a note's paragraphs are its own", "{\\rtf1 a{\\*\\footnote x\\par y}b\\par c}", "a1b\nc"},
+        {"\\chftn alone is nothing", "{\\rtf1 A\\chftn B}", "AB"},
+        {"a mark of the writer's own stays text", "{\\rtf1 A{\\super *}{\\*\\footnote {\\super *} N.}}", "A*1"},
+        {"a hidden note has no mark", "{\\rtf1 a{\\v{\\*\\footnote x}}b}", "ab"},
+        {"a note in a note is part of it", "{\\rtf1 a{\\*\\footnote x{\\*\\footnote y}}b}", "a1b"},
+        {"a note in a header goes with it", "{\\rtf1{\\header h{\\*\\footnote x}}a{\\*\\footnote y}}", "a1"},
+        {"an unclosed note gives no mark", "{\\rtf1 a{\\*\\footnote x", "a"},
+    });
+    // The mark takes the format of the text around the note.
+    auto document = read_rtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\b a{\\super\\i{\\*\\footnote\\b0 x}}}");
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->paragraphs.at(0).runs.size(), 2u);
+    EXPECT_EQ(document->paragraphs[0].runs[1].text, "1");
+    EXPECT_TRUE(document->paragraphs[0].runs[1].format.bold);
+    EXPECT_TRUE(document->paragraphs[0].runs[1].format.italic);
+}
+
+TEST(RtfReader, ParagraphStyles) {
+    struct Case {
+        const char* what;
+        std::string rtf;
+        std::vector<Alignment> alignments;
+    };
+    const std::string sheet = "{\\rtf1{\\stylesheet{\\s0\\qc Normal;}{\\s1\\qr Heading;}{\\s2 Plain;}}";
+    for (const Case& c : {
+             Case{"\\pard takes style 0's alignment", sheet + "\\pard\\plain Text\\par}", {Alignment::centre}},
+             Case{"paragraphs before any \\pard are style 0", sheet + "Text\\par}", {Alignment::centre}},
+             Case{"\\sN takes its style's", sheet + "\\pard\\s1 a\\par\\pard b\\par\\pard\\s2 c\\par}",
+                  {Alignment::right, Alignment::centre, Alignment::left}},
+             Case{"a paragraph's own alignment wins, before or after \\sN",
+                  sheet + "\\pard\\s1\\ql a\\par\\pard\\qc\\s1 b\\par}", {Alignment::left, Alignment::centre}},
+             Case{"Normal without \\s0 is style 0",
+                  "{\\rtf1{\\stylesheet{\\qr Normal;}}\\pard x\\par}", {Alignment::right}},
+             Case{"entries without groups",
+                  "{\\rtf1{\\stylesheet\\s0\\qr Normal;\\s1 Body;}\\pard\\s1 x\\par\\pard y\\par}",
+                  {Alignment::left, Alignment::right}},
+             Case{"an entry ends with its group",
+                  "{\\rtf1{\\stylesheet{\\s1\\qr H}{\\s2 P}}\\pard\\s1 x\\par\\pard\\s2 y\\par}",
+                  {Alignment::right, Alignment::left}},
+             Case{"character styles are not paragraph styles",
+                  "{\\rtf1{\\stylesheet{\\s0 Normal;}{\\*\\cs10\\qr Strong;}}\\pard x\\par}", {Alignment::left}},
+             Case{"an unknown style is left", sheet + "\\pard\\s9 x\\par}", {Alignment::left}},
+         }) {
+        auto document = read_rtf(c.rtf);
+        ASSERT_TRUE(document) << c.what;
+        std::vector<Alignment> alignments;
+        for (const Paragraph& paragraph : document->paragraphs) alignments.push_back(paragraph.alignment);
+        EXPECT_EQ(alignments, c.alignments) << c.what;
+        EXPECT_EQ(document->text().find_first_of("NHP"), std::string::npos) << c.what << ": a style's name in the text";
+    }
+}
+
+TEST(RtfReader, ParagraphStylesGiveCharacterFormats) {
+    auto document = read_rtf(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl;\\red255\\green0\\blue0;}"
+        "{\\stylesheet{\\s0\\b Normal;}{\\s1\\i\\f1\\fs40\\cf1 Heading;}{\\s2\\qr Right;}}"
+        "\\pard\\s1 a\\par\\pard\\s1\\i0\\fs20 b\\par\\pard\\s1\\plain c\\par\\pard\\s1\\f0 d\\par"
+        "\\pard e\\par\\pard\\plain\\b0 f\\par\\pard\\plain\\s2 g\\par}");
+    ASSERT_TRUE(document);
+    struct Expected {
+        std::string text;
+        std::string face;
+        int half_points;
+        bool bold, italic, red;
+    };
+    // A paragraph takes its style's formats; the formats its own words set
+    // win over them, before or after \\sN, until \\plain takes them away;
+    // a style changes only the formats it names.
+    const Expected expected[] = {
+        {"a", "Courier New", 40, false, true, true},  {"b", "Courier New", 20, false, false, true},
+        {"c", "Courier New", 40, false, true, true},  {"d", "Arial", 40, false, true, true},
+        {"e", "Arial", 24, true, false, false},       {"f", "Arial", 24, false, false, false},
+        {"g", "Arial", 24, false, false, false},
+    };
+    ASSERT_EQ(document->paragraphs.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        const TextRun& run = document->paragraphs[i].runs.at(0);
+        EXPECT_EQ(run.text, e.text) << i;
+        EXPECT_EQ(run.format.face, e.face) << i;
+        EXPECT_EQ(run.format.half_points, e.half_points) << i;
+        EXPECT_EQ(run.format.bold, e.bold) << i;
+        EXPECT_EQ(run.format.italic, e.italic) << i;
+        EXPECT_EQ(run.format.colour.has_value(), e.red) << i;
+    }
 }
 
 TEST(RtfReader, UnicodeAndFallbackSkipping) {

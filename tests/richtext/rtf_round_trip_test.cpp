@@ -1,5 +1,5 @@
-#include "platform/rtf_reader.h"
-#include "platform/rtf_writer.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(RtfRoundTrip, EverythingTheModelHolds) {
         Paragraph{Alignment::left, {}},
         Paragraph{Alignment::right,
                   {TextRun{"ascii {braces} \\back\\slash; tab\tline\nend", plain},
-                   TextRun{"café €uro “q” Ωμέγα Привет 日本語 😀 \u2028 \uFEFF \uFFFD", styled},
+                   TextRun{"café €uro “q” Ωμέγα Привет 日本語 😀 \u2028 \uFEFF \uFFFD Donau\u00ADdampf", styled},
                    TextRun{"controls \x01\x07\r\x1F\x7F ?? 1234", unnamed}, TextRun{"x", odd_face}}},
         Paragraph{Alignment::left, {TextRun{"last", plain}}},
         Paragraph{Alignment::left, {}},
@@ -82,6 +82,7 @@ private:
         static const char* const pieces[] = {
             "a", "Word", " ", "  ", "\t", "\n", "\\", "{", "}", ";", "?", "0", "42", "é", "ÿ", "€", "\xC2\xA0",
             "Ω", "ж", "ש", "ع", "日", "한", "😀", "𝄞", "\u2028", "\x01", "\r", "\x7F", "\\par", "\\u233", "\\'e9",
+            "\u00AD",
         };
         std::string t;
         for (int n = 1 + pick(6); n > 0; --n) t += pieces[pick(static_cast<int>(std::size(pieces)))];
@@ -89,7 +90,7 @@ private:
     }
 
     CharFormat format() {
-        static const char* const faces[] = {"Arial", "", "Courier New", "Ω Font", "a;b", "{x}", "宋体"};
+        static const char* const faces[] = {"Arial", "", "Courier New", "Ω Font", "a;b", "{x}", "宋体", "Symbol"};
         static const int sizes[] = {1, 16, 17, 20, 21, 24, 36, 144, 3276};
         CharFormat f;
         f.face = faces[pick(static_cast<int>(std::size(faces)))];

@@ -1,7 +1,7 @@
-#include "rtf_writer.h"
+#include "richtext/rtf_writer.h"
 
-#include "rtf_code_pages.h"
-#include "windows1252.h"
+#include "platform/windows1252.h"
+#include "richtext/rtf_code_pages.h"
 
 #include <cstdint>
 #include <map>
@@ -62,6 +62,8 @@ void append_text(std::string& out, std::string_view text, bool font_name) {
             out += "\\tab ";
         } else if (cp == '\n' && !font_name) {
             out += "\\line ";
+        } else if (cp == 0x00AD && !font_name) {
+            out += "\\-";
         } else if (cp < 0x10000) {
             append_unicode_unit(out, static_cast<char16_t>(cp), cp);
         } else {

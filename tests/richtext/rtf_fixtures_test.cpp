@@ -1,8 +1,10 @@
 // Documents written by other programs: LibreOffice Writer, AbiWord and
 // pandoc, made from the sources in fixtures/sources by
-// scripts/make-rtf-fixtures.sh.
+// scripts/make-rtf-fixtures.sh; and in fixtures/cases the smallest
+// documents that show how the reader takes what real documents hold.
 
-#include "platform/rtf_reader.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -104,9 +106,11 @@ TEST(RtfFixtures, AbiWordFormatting) {
 }
 
 TEST(RtfFixtures, LibreOfficeStructure) {
-    // Header, footer, footnote and picture are left out; the link keeps its
-    // text, list items their bullet (OpenSymbol's U+F095) and a tab, table
-    // cells become tab-separated paragraphs.
+    // Header, footer, the footnote's text and picture are left out; the
+    // footnote leaves its number, the link keeps its text, list items their
+    // bullet (OpenSymbol's U+F095) and a tab in the formats of the Normal
+    // style (\plain leaves the paragraph's style), table cells become
+    // tab-separated paragraphs.
     EXPECT_EQ(described("libreoffice_structure.rtf"), (std::vector<std::string>{
                                                           "centre",
                                                           "Liberation Sans 22 | Title with ",
@@ -116,13 +120,11 @@ TEST(RtfFixtures, LibreOfficeStructure) {
                                                           "left",
                                                           "Liberation Sans 22 | A link: ",
                                                           "Liberation Sans 22 U#000080| example site",
-                                                          "Liberation Sans 22 | , a note and an image  here.",
+                                                          "Liberation Sans 22 | , a note1 and an image  here.",
                                                           "left",
-                                                          "Liberation Sans 24 |  \uF095\t",
-                                                          "Liberation Sans 22 | First item",
+                                                          "Liberation Sans 22 |  \uF095\tFirst item",
                                                           "left",
-                                                          "Liberation Sans 24 |  \uF095\t",
-                                                          "Liberation Sans 22 | Second item",
+                                                          "Liberation Sans 22 |  \uF095\tSecond item",
                                                           "left",
                                                           "Liberation Sans 22 | A1\tB1",
                                                           "left",
@@ -182,6 +184,67 @@ TEST(RtfFixtures, TruncatedLibreOfficeDocumentGivesItsBeginning) {
         std::string text = prefix->text();
         EXPECT_LE(text.size(), full.size()) << length;
     }
+}
+
+// The text of each case, as LibreOffice reads it (RtfLibreOffice checks
+// that where LibreOffice is installed), but for the symbol fonts, whose
+// codes LibreOffice keeps in the private-use area and shows through the
+// font, and the nested table, whose cells LibreOffice puts on lines of
+// their own.
+struct Case {
+    const char* file;
+    std::string text;
+};
+const Case cases[] = {
+    {"western_font_in_shift_jis.rtf", "A \u2026 B"},
+    {"western_font_in_big5.rtf", "A \u00A9 B"},
+    {"font_without_charset_in_cyrillic.rtf", "Привет"},
+    {"western_default_font_in_shift_jis.rtf", "あ\u2026"},
+    {"mac_japanese.rtf", "お読み"},
+    {"mac_code_pages.rtf", "é•\nあ©™…\n中©\n한\n你…\nПа®\nĄš\nҐ"},
+    {"nested_table.rtf", "A1\tN1\tN2\tB1\nAfter"},
+    {"footnote_mark.rtf", "Text1 more."},
+    {"footnotes_and_endnotes.rtf", "A1 B2 Ci Dii"},
+    {"soft_hyphens.rtf", "Donau\u00ADdampf\u00ADschiff"},
+    {"symbol_fonts.rtf", "•\tItem\nαβγ≥π and \uF04A\uF0FC"},
+    {"style_alignment.rtf", "Text"},
+    {"style_formats.rtf", "Title\nBody"},
+};
+
+TEST(RtfCases, ReadAsLibreOfficeReadsThem) {
+    for (const Case& c : cases) {
+        auto document = read_rtf(fixture(std::string("cases/") + c.file));
+        ASSERT_TRUE(document) << c.file;
+        EXPECT_EQ(document->text(), c.text) << c.file;
+    }
+}
+
+TEST(RtfCases, SurviveASave) {
+    for (const Case& c : cases) {
+        auto document = read_rtf(fixture(std::string("cases/") + c.file));
+        ASSERT_TRUE(document) << c.file;
+        auto saved = read_rtf(write_rtf(*document));
+        ASSERT_TRUE(saved) << c.file;
+        EXPECT_EQ(*saved, *document) << c.file;
+    }
+}
+
+TEST(RtfCases, StylesGiveAlignmentAndFormats) {
+    EXPECT_EQ(described("cases/style_alignment.rtf"), (std::vector<std::string>{"centre", " 24 | Text"}));
+    EXPECT_EQ(described("cases/style_formats.rtf"),
+              (std::vector<std::string>{"right", "Courier New 32 B| Title", "left", "Arial 24 | Body"}));
+}
+
+TEST(RtfCases, SymbolFontsKeepTheirFaces) {
+    EXPECT_EQ(described("cases/symbol_fonts.rtf"), (std::vector<std::string>{
+                                                       "left",
+                                                       "Symbol 24 | •\t",
+                                                       "Arial 24 | Item",
+                                                       "left",
+                                                       "Symbol 24 | αβγ≥π",
+                                                       "Arial 24 |  and ",
+                                                       "Wingdings 24 | \uF04A\uF0FC",
+                                                   }));
 }
 
 }  // namespace

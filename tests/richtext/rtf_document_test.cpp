@@ -1,5 +1,6 @@
-#include "platform/rich_document.h"
-#include "platform/rtf_writer.h"
+#include "richtext/load_document.h"
+#include "richtext/plain_text.h"
+#include "richtext/rtf_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "rtf_code_pages.h"
+#include "richtext/rtf_code_pages.h"
 
-#include "utf8.h"
-#include "windows1252.h"
+#include "platform/utf8.h"
+#include "platform/windows1252.h"
 
 #include <array>
 #include <cerrno>
@@ -231,7 +231,8 @@ constexpr SingleByteCodePage single_byte_pages[] = {
 
 HighHalf make_windows1252() {
     HighHalf high{};
-    for (int b = 0x80; b <= 0xFF; ++b) high[b - 0x80] = static_cast<char16_t>(windows1252_char(static_cast<unsigned char>(b)));
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high[b - 0x80] = static_cast<char16_t>(windows1252_char(static_cast<unsigned char>(b)));
     return high;
 }
 
@@ -247,14 +248,42 @@ const HighHalf* single_byte_table(int code_page) {
     return nullptr;
 }
 
-const char* double_byte_name(int code_page) {
+// The code pages the C library's iconv reads: the East Asian double-byte
+// ones, and the Mac code pages other than Mac Roman. The Mac Japanese,
+// Chinese and Korean pages take the Windows ones of their script, which
+// hold the same double-byte characters (and, for Japanese, keep ASCII as
+// ASCII where Shift JIS has a yen sign); Mac Traditional and Simplified
+// Chinese take strict Big5 and GB2312, whose lead bytes leave 0xFD..0xFF to
+// the Mac's own characters.
+const char* iconv_name(int code_page) {
     switch (code_page) {
         case 932: return "CP932";
         case 936: return "CP936";
         case 949: return "CP949";
         case 950: return "CP950";
         case 1361: return "CP1361";
+        case 10001: return "CP932";
+        case 10002: return "BIG5";
+        case 10003: return "CP949";
+        case 10007: return "CP10007";
+        case 10008: return "GB2312";
+        case 10017: return "MAC-UK";
+        case 10029: return "MAC-CENTRALEUROPE";
         default: return nullptr;
+    }
+}
+
+// The single bytes the Mac Japanese and Chinese code pages add to the
+// standards they are built on; 0 for the rest.
+char32_t mac_single_byte(int code_page, unsigned char byte) {
+    if (code_page != 10001 && code_page != 10002 && code_page != 10008) return 0;
+    switch (byte) {
+        case 0x80: return code_page == 10001 ? U'\\' : 0;
+        case 0xA0: return 0x00A0;
+        case 0xFD: return 0x00A9;
+        case 0xFE: return 0x2122;
+        case 0xFF: return 0x2026;
+        default: return 0;
     }
 }
 
@@ -268,7 +297,15 @@ char32_t next_code_point(std::string_view text, std::size_t& pos) {
 
 int code_page_of_charset(int charset) {
     switch (charset) {
+        case 0: return 1252;     // ANSI
+        case 2: return symbol_code_page;
         case 77: return 10000;   // Mac Roman
+        case 78: return 10001;   // Mac Shift JIS
+        case 79: return 10003;   // Mac Hangul
+        case 80: return 10008;   // Mac GB2312
+        case 81: return 10002;   // Mac Big5
+        case 88: return 10029;   // Mac Central European
+        case 89: return 10007;   // Mac Cyrillic
         case 128: return 932;    // Shift JIS
         case 129: return 949;    // Hangul
         case 130: return 1361;   // Johab
@@ -294,8 +331,15 @@ CodePageDecoder::~CodePageDecoder() {
 }
 
 void CodePageDecoder::decode(int code_page, std::string_view bytes, std::string& out) {
-    if (double_byte_name(code_page)) {
-        decode_double_byte(code_page, bytes, out);
+    if (iconv_name(code_page)) {
+        decode_with_iconv(code_page, bytes, out);
+        return;
+    }
+    if (code_page == symbol_code_page) {
+        for (char ch : bytes) {
+            auto b = static_cast<std::uint8_t>(ch);
+            append_utf8(out, b < 0x20 ? b : 0xF000 + b);
+        }
         return;
     }
     const HighHalf* table = single_byte_table(code_page);
@@ -309,10 +353,10 @@ void CodePageDecoder::decode(int code_page, std::string_view bytes, std::string&
     }
 }
 
-void CodePageDecoder::decode_double_byte(int code_page, std::string_view bytes, std::string& out) {
+void CodePageDecoder::decode_with_iconv(int code_page, std::string_view bytes, std::string& out) {
     auto [it, added] = converters_.try_emplace(code_page, nullptr);
     if (added) {
-        iconv_t handle = iconv_open("UTF-8", double_byte_name(code_page));
+        iconv_t handle = iconv_open("UTF-8", iconv_name(code_page));
         if (handle != reinterpret_cast<iconv_t>(-1)) it->second = handle;
     }
     if (!it->second) {
@@ -334,7 +378,8 @@ void CodePageDecoder::decode_double_byte(int code_page, std::string_view bytes, 
         if (done != static_cast<std::size_t>(-1) || err == E2BIG) continue;
         // A byte that starts no character, or a lead byte at the end: one
         // replacement character, then go on after it.
-        append_utf8(out, 0xFFFD);
+        char32_t single = mac_single_byte(code_page, static_cast<unsigned char>(*in));
+        append_utf8(out, single != 0 ? single : 0xFFFD);
         ++in;
         --in_left;
         iconv(handle, nullptr, nullptr, nullptr, nullptr);

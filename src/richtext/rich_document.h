@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kx {
@@ -67,19 +66,5 @@ struct RichDocument {
 // format joined: the form the RTF reader produces, and so the form two
 // documents are compared in.
 RichDocument normalised(RichDocument document);
-
-// Plain text as a document: UTF-8 when `bytes` is valid UTF-8 (a leading
-// byte order mark is dropped), otherwise Windows-1252. Lines end at CR LF,
-// LF or CR and each becomes a paragraph in `format`; an empty input is one
-// empty paragraph.
-RichDocument document_from_plain_text(std::string_view bytes, const CharFormat& format = {});
-
-// A document's text as a plain-text file: UTF-8, lines ending in CR LF (the
-// last paragraph has none), line breaks inside a paragraph as CR LF too.
-std::string plain_text_file(const RichDocument& document);
-
-// What the editor shows when it opens a file: its rich text when the bytes
-// are RTF, otherwise the bytes as plain text.
-RichDocument load_document(std::string_view bytes, const CharFormat& plain_format = {});
 
 }  // namespace kx

@@ -1,39 +1,8 @@
-#include "rich_document.h"
+#include "richtext/plain_text.h"
 
-#include "rtf_reader.h"
-#include "windows1252.h"
+#include "platform/windows1252.h"
 
 namespace kx {
-
-std::string Paragraph::text() const {
-    std::string out;
-    for (const TextRun& run : runs) out += run.text;
-    return out;
-}
-
-std::string RichDocument::text() const {
-    std::string out;
-    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-        if (i > 0) out += '\n';
-        out += paragraphs[i].text();
-    }
-    return out;
-}
-
-RichDocument normalised(RichDocument document) {
-    for (Paragraph& paragraph : document.paragraphs) {
-        std::vector<TextRun> runs;
-        for (TextRun& run : paragraph.runs) {
-            if (run.text.empty()) continue;
-            if (!runs.empty() && runs.back().format == run.format)
-                runs.back().text += run.text;
-            else
-                runs.push_back(std::move(run));
-        }
-        paragraph.runs = std::move(runs);
-    }
-    return document;
-}
 
 RichDocument document_from_plain_text(std::string_view bytes, const CharFormat& format) {
     std::string text(bytes);
@@ -70,11 +39,6 @@ std::string plain_text_file(const RichDocument& document) {
             }
     }
     return out;
-}
-
-RichDocument load_document(std::string_view bytes, const CharFormat& plain_format) {
-    if (auto rich = read_rtf(bytes)) return std::move(*rich);
-    return document_from_plain_text(bytes, plain_format);
 }
 
 }  // namespace kx
