@@ -1,7 +1,7 @@
 // File > New, Open, Save, Save As and Exit.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "app_texts.h"
+#include "app/app_texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
-#include "document_dialogs.h"
+#include "app/document_dialogs.h"
 
-#include "app_texts.h"
+#include "app/app_texts.h"
 
 #include "platform/qt/application_error.h"
 

@@ -1,7 +1,7 @@
 // Edit menu, the toolbar's formatting buttons and boxes, and printing.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "font_chooser.h"
+#include "app/font_chooser.h"
 
 #include <QComboBox>
 #include <QPageSetupDialog>

@@ -1,10 +1,10 @@
 // The Help menu: the help window, the tips and the About box.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "about_box.h"
-#include "app_texts.h"
-#include "help_window.h"
-#include "tips_dialog.h"
+#include "app/about_box.h"
+#include "app/app_texts.h"
+#include "app/help_window.h"
+#include "app/tips_dialog.h"
 
 #include <QApplication>
 

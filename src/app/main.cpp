@@ -1,9 +1,9 @@
 // KX-TRUX 2.0: a rich-text editor with built-in encryption tools.
 #include "app/command_line.h"
-#include "app_texts.h"
+#include "app/app_texts.h"
 #include "platform/qt/application_error.h"
-#include "main_window.h"
-#include "termination_signals.h"
+#include "app/main_window.h"
+#include "app/termination_signals.h"
 
 #include "engine/random.h"
 #include "platform/scratch_folder.h"

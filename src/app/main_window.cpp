@@ -1,14 +1,14 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "about_box.h"
+#include "app/about_box.h"
 #include "app/file_drop.h"
-#include "app_texts.h"
-#include "help_panels.h"
-#include "help_window.h"
-#include "icons.h"
-#include "qt_tool_dialogs.h"
-#include "screen_flows.h"
-#include "tool_flows.h"
+#include "app/app_texts.h"
+#include "app/help_panels.h"
+#include "app/help_window.h"
+#include "app/icons.h"
+#include "tools/qt_tool_dialogs.h"
+#include "screen/screen_flows.h"
+#include "tools/tool_flows.h"
 
 #include "platform/qt/help_context.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "document_dialogs.h"
+#include "app/document_dialogs.h"
 #include "platform/qt/document_io.h"
-#include "screen_editor.h"
-#include "tool_flow_state.h"
+#include "screen/screen_editor.h"
+#include "tools/tool_flow_state.h"
 
 #include "autoerase/examination_state.h"
 #include "autoerase/message_jobs.h"

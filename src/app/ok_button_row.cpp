@@ -1,4 +1,4 @@
-#include "ok_button_row.h"
+#include "app/ok_button_row.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 // The Screen Tools menu's commands, and the editor as the Screen Tools use it.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "screen_flows.h"
+#include "screen/screen_flows.h"
 
 #include <QTextEdit>
 

@@ -1,7 +1,7 @@
 // The Tools menu's commands run the Tools flows.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "tool_flows.h"
+#include "tools/tool_flows.h"
 
 void TLogoAppForm::EmailEncypt400000patterns1Click() { tool_flows_->EmailEncypt400000patterns1Click(); }
 void TLogoAppForm::MaximumEncypt47million1Click() { tool_flows_->MaximumEncypt47million1Click(); }

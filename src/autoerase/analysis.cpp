@@ -1,8 +1,8 @@
-#include "analysis.h"
+#include "autoerase/analysis.h"
 
-#include "analysis_window.h"
-#include "body_start.h"
-#include "message_texts.h"
+#include "autoerase/analysis_window.h"
+#include "autoerase/body_start.h"
+#include "autoerase/message_texts.h"
 
 #include "engine/engine.h"
 #include "engine/job_view.h"

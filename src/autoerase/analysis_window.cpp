@@ -1,4 +1,4 @@
-#include "analysis_window.h"
+#include "autoerase/analysis_window.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "body_start.h"
+#include "autoerase/body_start.h"
 
 #include "engine/message_format.h"
 #include "engine/stamp_matcher.h"

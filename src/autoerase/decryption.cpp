@@ -1,7 +1,7 @@
-#include "decryption.h"
+#include "autoerase/decryption.h"
 
-#include "body_start.h"
-#include "message_texts.h"
+#include "autoerase/body_start.h"
+#include "autoerase/message_texts.h"
 
 #include "engine/engine.h"
 #include "engine/job_view.h"

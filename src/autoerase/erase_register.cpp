@@ -1,7 +1,7 @@
-#include "erase_register.h"
+#include "autoerase/erase_register.h"
 
-#include "message_texts.h"
-#include "register_file.h"
+#include "autoerase/message_texts.h"
+#include "autoerase/register_file.h"
 
 #include "engine/engine.h"
 #include "engine/message_format.h"

@@ -1,8 +1,8 @@
-#include "examination.h"
+#include "autoerase/examination.h"
 
-#include "erase_register.h"
-#include "message_texts.h"
-#include "register_file.h"
+#include "autoerase/erase_register.h"
+#include "autoerase/message_texts.h"
+#include "autoerase/register_file.h"
 
 #include "engine/engine.h"
 #include "engine/job_input.h"

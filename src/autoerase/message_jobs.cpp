@@ -1,7 +1,7 @@
-#include "message_jobs.h"
+#include "autoerase/message_jobs.h"
 
-#include "analysis.h"
-#include "decryption.h"
+#include "autoerase/analysis.h"
+#include "autoerase/decryption.h"
 
 namespace kx {
 

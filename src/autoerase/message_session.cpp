@@ -1,10 +1,10 @@
-#include "message_session.h"
+#include "autoerase/message_session.h"
 
-#include "analysis.h"
-#include "decryption.h"
-#include "erase_register.h"
-#include "examination.h"
-#include "message_texts.h"
+#include "autoerase/analysis.h"
+#include "autoerase/decryption.h"
+#include "autoerase/erase_register.h"
+#include "autoerase/examination.h"
+#include "autoerase/message_texts.h"
 
 #include "engine/engine.h"
 #include "engine/job_driver.h"

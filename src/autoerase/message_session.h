@@ -1,6 +1,6 @@
 #pragma once
 
-#include "examination_state.h"
+#include "autoerase/examination_state.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "register_file.h"
+#include "autoerase/register_file.h"
 
 #include "platform/io_error.h"
 #include "platform/paths.h"

@@ -1,8 +1,8 @@
-#include "commands.h"
+#include "cli/commands.h"
 
-#include "console_views.h"
-#include "phrase_input.h"
-#include "terminal_question.h"
+#include "cli/console_views.h"
+#include "cli/phrase_input.h"
+#include "cli/terminal_question.h"
 
 #include "autoerase/message_jobs.h"
 #include "autoerase/message_session.h"

@@ -1,4 +1,4 @@
-#include "console_views.h"
+#include "cli/console_views.h"
 
 #include "platform/windows1252.h"
 

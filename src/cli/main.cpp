@@ -1,8 +1,8 @@
 // kx-trux-cli: encrypts, decrypts, analyses and examines KX-TRUX messages
 // and erases files, from a terminal or a script, with the desktop program's
 // engine, texts and register of erased messages.
-#include "commands.h"
-#include "options.h"
+#include "cli/commands.h"
+#include "cli/options.h"
 
 #include "platform/replacing_writer.h"
 

@@ -1,4 +1,4 @@
-#include "phrase_input.h"
+#include "cli/phrase_input.h"
 
 #include "engine/phrase_rules.h"
 #include "platform/file_ops.h"

@@ -1,4 +1,4 @@
-#include "terminal_question.h"
+#include "cli/terminal_question.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "band_table.h"
+#include "engine/band_table.h"
 
 #include <stdexcept>
 

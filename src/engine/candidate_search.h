@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pattern.h"
+#include "engine/pattern.h"
 
 #include <cstdint>
 

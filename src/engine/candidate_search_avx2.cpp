@@ -1,7 +1,7 @@
 // AVX2 path: eight candidates per 256-bit vector, several vectors per round.
 
-#include "candidate_search_lanes.h"
-#include "candidate_search_paths.h"
+#include "engine/candidate_search_lanes.h"
+#include "engine/candidate_search_paths.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 

@@ -1,4 +1,4 @@
-#include "cpu_support.h"
+#include "engine/cpu_support.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
-#include "encryption.h"
+#include "engine/encryption.h"
 
-#include "engine.h"
-#include "job_view.h"
-#include "job_input.h"
-#include "message_format.h"
-#include "pattern_encoder.h"
-#include "recognition.h"
+#include "engine/engine.h"
+#include "engine/job_view.h"
+#include "engine/job_input.h"
+#include "engine/message_format.h"
+#include "engine/pattern_encoder.h"
+#include "engine/recognition.h"
 
 namespace kx {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "band_table.h"
-#include "job_request.h"
-#include "pattern_registry.h"
-#include "random.h"
+#include "engine/band_table.h"
+#include "engine/job_request.h"
+#include "engine/pattern_registry.h"
+#include "engine/random.h"
 
 #include "platform/byte_file.h"
 #include "platform/replacing_writer.h"

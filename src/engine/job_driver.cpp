@@ -1,10 +1,10 @@
-#include "job_driver.h"
+#include "engine/job_driver.h"
 
-#include "encryption.h"
-#include "engine.h"
-#include "job_input.h"
-#include "message_format.h"
-#include "phrase_rules.h"
+#include "engine/encryption.h"
+#include "engine/engine.h"
+#include "engine/job_input.h"
+#include "engine/message_format.h"
+#include "engine/phrase_rules.h"
 
 #include "platform/file_ops.h"
 #include "platform/io_error.h"

@@ -1,4 +1,4 @@
-#include "job_input.h"
+#include "engine/job_input.h"
 
 namespace kx {
 

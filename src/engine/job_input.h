@@ -1,6 +1,6 @@
 #pragma once
 
-#include "job_request.h"
+#include "engine/job_request.h"
 
 #include "platform/byte_file.h"
 

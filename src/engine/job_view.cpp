@@ -1,4 +1,4 @@
-#include "job_view.h"
+#include "engine/job_view.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "pattern_encoder.h"
+#include "engine/pattern_encoder.h"
 
-#include "candidate_search.h"
-#include "engine.h"
-#include "message_format.h"
+#include "engine/candidate_search.h"
+#include "engine/engine.h"
+#include "engine/message_format.h"
 
 #include <string>
 

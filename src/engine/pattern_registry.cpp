@@ -1,4 +1,4 @@
-#include "pattern_registry.h"
+#include "engine/pattern_registry.h"
 
 namespace kx {
 namespace {

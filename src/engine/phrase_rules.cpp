@@ -1,4 +1,4 @@
-#include "phrase_rules.h"
+#include "engine/phrase_rules.h"
 
 #include "platform/windows1252.h"
 

@@ -1,9 +1,9 @@
-#include "recognition.h"
+#include "engine/recognition.h"
 
-#include "engine.h"
-#include "job_input.h"
-#include "message_format.h"
-#include "stamp_matcher.h"
+#include "engine/engine.h"
+#include "engine/job_input.h"
+#include "engine/message_format.h"
+#include "engine/stamp_matcher.h"
 
 namespace kx {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "message_format.h"
+#include "engine/message_format.h"
 
 #include <cstddef>
 #include <cstdint>

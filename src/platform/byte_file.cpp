@@ -1,7 +1,7 @@
-#include "byte_file.h"
+#include "platform/byte_file.h"
 
-#include "io_error.h"
-#include "opened_file.h"
+#include "platform/io_error.h"
+#include "platform/opened_file.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "opened_file.h"
+#include "platform/opened_file.h"
 
 #include <cstddef>
 #include <cstdint>

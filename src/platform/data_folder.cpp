@@ -1,6 +1,6 @@
-#include "data_folder.h"
+#include "platform/data_folder.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <cstdlib>
 #include <pwd.h>

@@ -1,7 +1,7 @@
-#include "file_ops.h"
+#include "platform/file_ops.h"
 
-#include "byte_file.h"
-#include "io_error.h"
+#include "platform/byte_file.h"
+#include "platform/io_error.h"
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "byte_file.h"
+#include "platform/byte_file.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "opened_file.h"
+#include "platform/opened_file.h"
 
-#include "io_error.h"
+#include "platform/io_error.h"
 
 #include <cerrno>
 #include <fcntl.h>

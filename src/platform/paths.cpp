@@ -1,6 +1,6 @@
-#include "paths.h"
+#include "platform/paths.h"
 
-#include "io_error.h"
+#include "platform/io_error.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,7 +1,7 @@
-#include "private_folder.h"
+#include "platform/private_folder.h"
 
-#include "file_ops.h"
-#include "io_error.h"
+#include "platform/file_ops.h"
+#include "platform/io_error.h"
 
 #include <cerrno>
 #include <fcntl.h>

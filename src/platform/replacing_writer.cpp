@@ -1,7 +1,7 @@
-#include "replacing_writer.h"
+#include "platform/replacing_writer.h"
 
-#include "io_error.h"
-#include "paths.h"
+#include "platform/io_error.h"
+#include "platform/paths.h"
 
 #include <array>
 #include <atomic>

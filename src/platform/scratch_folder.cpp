@@ -1,8 +1,8 @@
-#include "scratch_folder.h"
+#include "platform/scratch_folder.h"
 
-#include "io_error.h"
-#include "paths.h"
-#include "secure_erase.h"
+#include "platform/io_error.h"
+#include "platform/paths.h"
+#include "platform/secure_erase.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,7 +1,7 @@
-#include "secure_erase.h"
+#include "platform/secure_erase.h"
 
-#include "file_ops.h"
-#include "io_error.h"
+#include "platform/file_ops.h"
+#include "platform/io_error.h"
 
 #include <algorithm>
 #include <cerrno>

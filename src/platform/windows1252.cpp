@@ -1,6 +1,6 @@
-#include "windows1252.h"
+#include "platform/windows1252.h"
 
-#include "utf8.h"
+#include "platform/utf8.h"
 
 #include <array>
 #include <cstdint>

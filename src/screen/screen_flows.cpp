@@ -1,7 +1,7 @@
-#include "screen_flows.h"
+#include "screen/screen_flows.h"
 
-#include "dialog_session.h"
-#include "tool_flows.h"
+#include "tools/dialog_session.h"
+#include "tools/tool_flows.h"
 
 #include "engine/engine.h"
 #include "engine/job_driver.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screen_editor.h"
-#include "tool_dialogs.h"
-#include "tool_flow_state.h"
+#include "screen/screen_editor.h"
+#include "tools/tool_dialogs.h"
+#include "tools/tool_flow_state.h"
 
 namespace kx {
 struct Engine;

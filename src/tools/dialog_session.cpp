@@ -1,4 +1,4 @@
-#include "dialog_session.h"
+#include "tools/dialog_session.h"
 
 #include "engine/job_view.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tool_dialogs.h"
-#include "tool_flow_state.h"
+#include "tools/tool_dialogs.h"
+#include "tools/tool_flow_state.h"
 
 #include "autoerase/message_session.h"
 

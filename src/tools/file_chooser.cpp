@@ -1,6 +1,6 @@
-#include "file_chooser.h"
+#include "tools/file_chooser.h"
 
-#include "tool_flow_state.h"
+#include "tools/tool_flow_state.h"
 
 #include <QComboBox>
 #include <QDir>

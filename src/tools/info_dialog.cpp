@@ -1,6 +1,6 @@
-#include "info_dialog.h"
+#include "tools/info_dialog.h"
 
-#include "tool_flow_state.h"
+#include "tools/tool_flow_state.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "job_dialog.h"
+#include "tools/job_dialog.h"
 
 #include "platform/qt/application_error.h"
 

@@ -1,6 +1,6 @@
-#include "password_dialog.h"
+#include "tools/password_dialog.h"
 
-#include "tool_flow_state.h"
+#include "tools/tool_flow_state.h"
 
 #include "engine/phrase_rules.h"
 

@@ -1,10 +1,10 @@
-#include "qt_tool_dialogs.h"
+#include "tools/qt_tool_dialogs.h"
 
-#include "file_chooser.h"
-#include "info_dialog.h"
-#include "job_dialog.h"
-#include "password_dialog.h"
-#include "tool_flow_state.h"
+#include "tools/file_chooser.h"
+#include "tools/info_dialog.h"
+#include "tools/job_dialog.h"
+#include "tools/password_dialog.h"
+#include "tools/tool_flow_state.h"
 
 #include "platform/qt/application_error.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tool_dialogs.h"
+#include "tools/tool_dialogs.h"
 
 class QWidget;
 

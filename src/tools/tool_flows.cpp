@@ -1,6 +1,6 @@
-#include "tool_flows.h"
+#include "tools/tool_flows.h"
 
-#include "dialog_session.h"
+#include "tools/dialog_session.h"
 
 #include "engine/engine.h"
 #include "engine/job_driver.h"

@@ -1,9 +1,9 @@
 // The main window headless: its command table, the document commands with
 // answered dialogs, formatting, printing to a PDF file and the greeting.
-#include "app_texts.h"
-#include "help_window.h"
-#include "main_window.h"
-#include "password_dialog.h"
+#include "app/app_texts.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "tools/password_dialog.h"
 
 #include "engine/random.h"
 #include "support/scripted_document_dialogs.h"

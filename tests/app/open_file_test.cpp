@@ -2,8 +2,8 @@
 // and a file dropped on the window, both going the way File > Open goes.
 #include "app/command_line.h"
 #include "app/file_drop.h"
-#include "app_texts.h"
-#include "main_window.h"
+#include "app/app_texts.h"
+#include "app/main_window.h"
 
 #include "engine/random.h"
 #include "support/scripted_document_dialogs.h"

@@ -1,8 +1,8 @@
 // The Screen Tools and Encryption Save as a user goes through them: a letter
 // typed and formatted in the main window, encrypted on screen, saved, decrypted
 // by the Tools menu, by the command-line program and back on screen.
-#include "app_texts.h"
-#include "main_window.h"
+#include "app/app_texts.h"
+#include "app/main_window.h"
 
 #include "autoerase/message_texts.h"
 #include "engine/random.h"

@@ -2,10 +2,10 @@
 // signals SIGTERM, SIGINT and SIGHUP go through its normal way out, a
 // running command unwinds and takes its scratch files with it, and the
 // scratch text of a run that was killed outright goes at the next start.
-#include "main_window.h"
-#include "qt_tool_dialogs.h"
-#include "termination_signals.h"
-#include "tool_flow_state.h"
+#include "app/main_window.h"
+#include "tools/qt_tool_dialogs.h"
+#include "app/termination_signals.h"
+#include "tools/tool_flow_state.h"
 
 #include "engine/job_view.h"
 #include "engine/random.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 // Tools dialogs answered from a script, with a log of what they showed.
-#include "tool_dialogs.h"
-#include "tool_flow_state.h"
+#include "tools/tool_dialogs.h"
+#include "tools/tool_flow_state.h"
 
 #include "platform/io_error.h"
 #include "support/reading_fixture.h"

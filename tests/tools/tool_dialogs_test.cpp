@@ -1,9 +1,9 @@
 // The Tools dialogs headless: what they show and how they report.
-#include "file_chooser.h"
-#include "info_dialog.h"
-#include "job_dialog.h"
-#include "password_dialog.h"
-#include "tool_flow_state.h"
+#include "tools/file_chooser.h"
+#include "tools/info_dialog.h"
+#include "tools/job_dialog.h"
+#include "tools/password_dialog.h"
+#include "tools/tool_flow_state.h"
 
 #include "platform/error_report.h"
 #include "platform/io_error.h"

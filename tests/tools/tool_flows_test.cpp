@@ -1,5 +1,5 @@
 // The Tools flows through their gates, with answered dialogs and real files.
-#include "tool_flows.h"
+#include "tools/tool_flows.h"
 
 #include "autoerase/examination.h"
 #include "autoerase/message_jobs.h"

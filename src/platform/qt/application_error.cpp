@@ -1,4 +1,4 @@
-#include "application_error.h"
+#include "platform/qt/application_error.h"
 
 #include "platform/error_report.h"
 

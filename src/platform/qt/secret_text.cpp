@@ -1,4 +1,4 @@
-#include "secret_text.h"
+#include "platform/qt/secret_text.h"
 
 namespace kx {
 
