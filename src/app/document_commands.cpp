@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QTextEdit>
 
 // Loading or clearing the editor changes the document with its signals
@@ -51,12 +50,8 @@ void TLogoAppForm::open_file(const QString& path) {
 }
 
 void TLogoAppForm::load_file(const QString& path) {
-    try {
-        load_document_file(*RichEdit1->document(), path, mode_);
-    } catch (const DocumentError& error) {
-        dialogs_->error(error.text());
+    if (!reporting_document_errors(*dialogs_, [&] { load_document_file(*RichEdit1->document(), path, mode_); }))
         return;
-    }
     document_name_ = path;
     RichEdit1->setFocus();
     clear_modified();
@@ -65,13 +60,7 @@ void TLogoAppForm::load_file(const QString& path) {
 }
 
 bool TLogoAppForm::write_document(const QString& path, EditorMode mode) {
-    try {
-        save_document_file(*RichEdit1->document(), path, mode);
-    } catch (const DocumentError& error) {
-        dialogs_->error(error.text());
-        return false;
-    }
-    return true;
+    return reporting_document_errors(*dialogs_, [&] { save_document_file(*RichEdit1->document(), path, mode); });
 }
 
 void TLogoAppForm::FileSave() {
@@ -85,10 +74,8 @@ void TLogoAppForm::FileSave() {
 }
 
 void TLogoAppForm::FileSaveAs() {
-    auto path = dialogs_->save_file_name(app_text::save_as_title);
+    auto path = choose_file_to_write(*dialogs_, app_text::save_as_title);
     if (!path) return;
-    if (QFileInfo::exists(*path) && dialogs_->confirm(app_text::overwrite.arg(*path)) != DocumentDialogs::Answer::yes)
-        return;
     if (!write_document(*path, mode_)) return;
     document_name_ = *path;
     clear_modified();
@@ -137,10 +124,8 @@ void TLogoAppForm::EncryptionSave1Click() {
 }
 
 void TLogoAppForm::EncryptionSaveAs1Click() {
-    auto path = dialogs_->save_file_name(app_text::encryption_save_as_title);
+    auto path = choose_file_to_write(*dialogs_, app_text::encryption_save_as_title);
     if (!path) return;
-    if (QFileInfo::exists(*path) && dialogs_->confirm(app_text::overwrite.arg(*path)) != DocumentDialogs::Answer::yes)
-        return;
     if (!write_plain_text(*path)) return;
     document_name_ = *path;
     clear_modified();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/document_dialogs.h"
+#include "platform/qt/document_dialogs.h"
 #include "platform/qt/document_io.h"
 #include "screen/screen_editor.h"
 #include "tools/tool_flow_state.h"

@@ -397,7 +397,7 @@ private slots:
         documents->save_answer = path(QStringLiteral("old.kx"));
         documents->confirm_answer = DocumentDialogs::Answer::no;
         window->EncryptionSaveAs1Click();
-        QCOMPARE(documents->asked.value(1), app_text::overwrite.arg(path(QStringLiteral("old.kx"))));
+        QCOMPARE(documents->asked.value(1), document_text::overwrite.arg(path(QStringLiteral("old.kx"))));
         QCOMPARE(content_of(path(QStringLiteral("old.kx"))), QByteArray("keep me"));
 
         documents->confirm_answer = DocumentDialogs::Answer::yes;
