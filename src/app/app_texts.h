@@ -9,6 +9,5 @@ inline const QString caption = QStringLiteral("KX-TRUX version 2.0");
 inline const QString untitled = QStringLiteral("Untitled");
 inline const QString save_changes = QStringLiteral("Save changes to %1?");
 inline const QString save_as_title = QStringLiteral("Save as");
-inline const QString encryption_save_as_title = QStringLiteral("Encryption save as");
 
 }  // namespace app_text
