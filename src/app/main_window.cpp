@@ -5,6 +5,7 @@
 #include "app/editing_commands.h"
 #include "app/editor_document.h"
 #include "app/file_drop.h"
+#include "app/font_boxes.h"
 #include "app/help_commands.h"
 #include "app/help_key.h"
 #include "app/help_panels.h"
@@ -21,9 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -52,7 +51,6 @@ TLogoAppForm::TLogoAppForm(ProgramParts& parts, QWidget* parent) : QMainWindow(p
     setup_help_menu();
     setup_popup_menu();
     build_status_bar();
-    fill_font_names();
 }
 
 TLogoAppForm::~TLogoAppForm() = default;
@@ -291,44 +289,12 @@ void TLogoAppForm::add_buttons(QToolBar* bar, std::initializer_list<ToolButton> 
 }
 
 void TLogoAppForm::setup_font_boxes(QToolBar* bar) {
-    const QString name_hint = QStringLiteral("Font Name|Select font name");
-    FontName = new QComboBox(bar);
-    FontName->setObjectName(QStringLiteral("FontName"));
-    FontName->setEditable(false);
-    FontName->setFixedWidth(150);
-    FontName->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    FontName->setToolTip(short_hint(name_hint));
-    FontName->setStatusTip(long_hint(name_hint));
-    FontName->setProperty(help_context_property, hc::font);
+    FontName = make_font_name_box(bar);
     bar->addWidget(FontName);
-
-    const QString size_hint = QStringLiteral("Font Size|Select font size");
-    FontSize = new QSpinBox(bar);
-    FontSize->setObjectName(QStringLiteral("FontSize"));
-    FontSize->setRange(0, 100);
-    FontSize->setSingleStep(1);
-    FontSize->setValue(8);
-    FontSize->setWrapping(false);
-    // Read-only text: only the arrows change the size.
-    FontSize->findChild<QLineEdit*>()->setReadOnly(true);
-    FontSize->setFont(QFont(QStringLiteral("Times New Roman"), 10));
-    FontSize->setFixedWidth(100);
-    FontSize->setToolTip(short_hint(size_hint));
-    FontSize->setStatusTip(long_hint(size_hint));
-    FontSize->setProperty(help_context_property, hc::font);
+    FontSize = make_font_size_box(bar);
     bar->addWidget(FontSize);
-
     connect(FontName, qOverload<int>(&QComboBox::activated), this, &TLogoAppForm::FontNameChange);
     connect(FontSize, qOverload<int>(&QSpinBox::valueChanged), this, &TLogoAppForm::FontSizeChange);
-}
-
-void TLogoAppForm::fill_font_names() {
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
-    families.removeDuplicates();
-    FontName->addItems(families);
-    // Shows the first name; the editor keeps its own font until the user picks one.
-    FontName->setCurrentIndex(families.isEmpty() ? -1 : 0);
 }
 
 QAction* TLogoAppForm::action(const QString& menu, const QString& caption) const {

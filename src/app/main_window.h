@@ -125,7 +125,6 @@ private:
     void setup_toolbar();
     void setup_font_boxes(QToolBar* bar);
     void setup_popup_menu();
-    void fill_font_names();
 
     QMenu* add_menu(const char* caption, int help_context, const char* hint, std::initializer_list<MenuItem> items);
     void add_items(QMenu* menu, std::initializer_list<MenuItem> items);
