@@ -9,14 +9,18 @@
 #include "tools/password_dialog.h"
 
 #include "support/scripted_document_dialogs.h"
+#include "support/scripted_tool_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/window_widgets.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSpinBox>
@@ -24,6 +28,8 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 using kx::test::editor_of;
@@ -38,6 +44,11 @@ QByteArray content_of(const QString& path) {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
+}
+
+// The file name of the page a help window shows.
+QString shown_page(const HelpWindow& help) {
+    return QFileInfo(help.findChild<QTextBrowser*>()->source().toLocalFile()).fileName();
 }
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -163,6 +174,146 @@ private slots:
         QCOMPARE(dialogs->asked.last(), QStringLiteral("save:Save as"));
         window->action("&File", "&Open...")->trigger();
         QCOMPARE(dialogs->asked.last(), QStringLiteral("open"));
+    }
+
+    void right_click_menu_items_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("menu");  // the menu whose action the item shares; empty for its own
+        QTest::newRow("e-mail") << 0 << "&E-mail encrypt 400,000 patterns" << "E-mail encrypt a message on screen."
+                                << "&Screen Tools";
+        QTest::newRow("compact") << 1 << "&Compact E-mail encrypt 400,000 patterns"
+                                 << "Encrypt only in text form saving space on a encoded message." << "";
+        QTest::newRow("analyze") << 2 << "&Analyze" << "Analize a encoded message on screen." << "";
+        QTest::newRow("decrypt") << 3 << "&Decrypt" << "Decrypt an encoded message on screen." << "";
+        QTest::newRow("font") << 5 << "&Font..."
+                              << "Change font stlye, size, color, bold, italic, .etc to what you highlighted."
+                              << "&Edit";
+    }
+
+    void right_click_menu_items() {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(QString, menu);
+        const QList<QAction*> items = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"))->actions();
+        QCOMPARE(items.size(), 6);
+        QVERIFY(items.at(4)->isSeparator());
+        QAction* item = items.at(index);
+        QCOMPARE(item->text(), caption);
+        QCOMPARE(item->statusTip(), hint);
+        QAction* menu_item = window->action(menu.isEmpty() ? QStringLiteral("&Screen Tools") : menu, caption);
+        QVERIFY(menu_item != nullptr);
+        // The same caption and hint: the menu item's own action, whose
+        // shortcut this menu does not show. A hint of its own: an action of its own.
+        QCOMPARE(item == menu_item, !menu.isEmpty());
+        QVERIFY(item->shortcut().isEmpty() || !item->isShortcutVisibleInContextMenu());
+    }
+
+    void right_click_menu_runs_the_screen_tools_and_the_font_dialog() {
+        QAction* compact = window->action(QString(), QStringLiteral("&Compact E-mail encrypt 400,000 patterns"));
+        QVERIFY(compact != nullptr);
+        editor_of(*window)->setPlainText(QStringLiteral("words"));
+        // With no phrase given the command ends at its password dialog.
+        auto tools = std::make_unique<kx::test::ScriptedToolDialogs>();
+        kx::test::ScriptedToolDialogs* asked = tools.get();
+        program->set_tool_dialogs(std::move(tools));
+        compact->trigger();
+        QCOMPARE(asked->log, (std::vector<std::string>{"password:Compact E-mail encrypt on screen|ON SCREEN"}));
+        QCOMPARE(editor_of(*window)->toPlainText(), QStringLiteral("words"));
+    }
+
+    void toolbar_items_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("left to right") << QStringList{
+            "gap",          "Open file button", "Save button",   "Print button",     "gap",        "FontName",
+            "FontSize",     "gap",              "gap",           "Undo button",      "gap",        "Bold button",
+            "Italic button", "Underline button", "gap",          "Align LEFT",       "Align CENTER", "Align RIGHT",
+            "gap"};
+    }
+
+    void toolbar_items() {
+        QFETCH(QStringList, items);
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+        QStringList shown;
+        for (QAction* act : bar->actions()) {
+            QWidget* widget = bar->widgetForAction(act);
+            if (qobject_cast<QToolButton*>(widget)) {
+                shown << act->toolTip();
+                QCOMPARE(act->statusTip(), act->toolTip());
+                QVERIFY(!act->icon().isNull());
+            } else if (qobject_cast<QComboBox*>(widget) || qobject_cast<QSpinBox*>(widget)) {
+                shown << widget->objectName();
+            } else {
+                QCOMPARE(widget->width(), 3);
+                shown << QStringLiteral("gap");
+            }
+        }
+        QCOMPARE(shown, items);
+        QCOMPARE(font_name_box_of(*window)->toolTip(), QStringLiteral("Font Name"));
+        QCOMPARE(font_name_box_of(*window)->statusTip(), QStringLiteral("Select font name"));
+        QCOMPARE(font_size_box_of(*window)->toolTip(), QStringLiteral("Font Size"));
+        QCOMPARE(font_size_box_of(*window)->statusTip(), QStringLiteral("Select font size"));
+    }
+
+    void toolbar_buttons_run_their_commands() {
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+        auto button = [bar](const char* hint) -> QAction* {
+            for (QAction* act : bar->actions())
+                if (act->toolTip() == QLatin1String(hint)) return act;
+            return nullptr;
+        };
+        QTextEdit* editor = editor_of(*window);
+        editor->setPlainText(QStringLiteral("word"));
+        editor->selectAll();
+        button("Bold button")->trigger();
+        QCOMPARE(editor->currentCharFormat().fontWeight(), int(QFont::Bold));
+        button("Align CENTER")->trigger();
+        QCOMPARE(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        button("Undo button")->trigger();
+        button("Undo button")->trigger();
+        QCOMPARE(editor->currentCharFormat().fontWeight(), int(QFont::Normal));
+        editor->document()->setModified(false);
+        button("Save button")->trigger();
+        QCOMPARE(dialogs->asked.last(), QStringLiteral("save:Save as"));
+        button("Open file button")->trigger();
+        QCOMPARE(dialogs->asked.last(), QStringLiteral("open"));
+    }
+
+    void f1_opens_the_topic_of_what_it_is_pressed_on() {
+        window->show();
+        // The mouse away from the window: the control with the focus counts.
+        QCursor::setPos(window->geometry().bottomRight() + QPoint(40, 40));
+        font_name_box_of(*window)->setFocus();
+        QTest::keyClick(font_name_box_of(*window), Qt::Key_F1);
+        auto* help = window->findChild<HelpWindow*>();
+        QVERIFY(help != nullptr);
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(14));
+
+        // A highlighted menu item: its topic, and the menu closes.
+        auto* file = window->findChild<QMenu*>(QStringLiteral("File"));
+        file->popup(window->geometry().topLeft());
+        file->setActiveAction(window->action(QStringLiteral("&File"), QStringLiteral("E&xit")));
+        QTest::keyClick(file, Qt::Key_F1);
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(8));
+        QVERIFY(!file->isVisible());
+
+        // A menu with nothing highlighted: the menu's own topic.
+        auto* edit = window->findChild<QMenu*>(QStringLiteral("Edit"));
+        edit->popup(window->geometry().topLeft());
+        edit->setActiveAction(nullptr);
+        QTest::keyClick(edit, Qt::Key_F1);
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(17));
+
+        // The right-click menu has no topics, also on the items it shares with the menus.
+        auto* popup = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        popup->popup(window->geometry().topLeft());
+        popup->setActiveAction(popup->actions().constFirst());
+        QTest::keyClick(popup, Qt::Key_F1);
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(17));
+        QCOMPARE(window->findChildren<HelpWindow*>().size(), 1);
+        popup->close();
     }
 
     void menu_order() {
