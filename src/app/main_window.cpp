@@ -110,55 +110,53 @@ void TLogoAppForm::setup_file_menu() {
 
 void TLogoAppForm::setup_edit_menu() {
     using W = TLogoAppForm;
-    add_menu("&Edit", hc::edit_menu, nullptr,
-             {
-                 {"&Undo", "Ctrl+E", hc::edit_undo, "Undo the last mistake you made.", &W::Undo1Click},
-                 {"&Cut", "Ctrl+X", hc::edit_cut,
-                  "Cut out what you highlighted. Note this could be brought back by Undo.", &W::Cut1Click},
-                 {"C&opy", "Ctrl+C", hc::edit_copy, "Makes a copy of what you highlighted for pasting.",
-                  &W::Copy1Click},
-                 {separator, nullptr, hc::none, nullptr, nullptr},
-                 {"Select &All", "Ctrl+S", hc::edit_select_all, "Highlights everything on screen.",
-                  &W::SelectAll1Click},
-                 {"&Paste", "Ctrl+P", hc::edit_paste, "Paste from what you have copied.", &W::Paste1Click},
-                 {"&Font...", "Ctrl+F", hc::font,
-                  "Change font stlye, size, color, bold, italic, .etc to what you highlighted.", &W::Font1Click},
-             });
+    add_menu(
+        "&Edit", hc::edit_menu, nullptr,
+        {
+            {"&Undo", "Ctrl+E", hc::edit_undo, "Undo the last mistake you made.", &W::Undo1Click},
+            {"&Cut", "Ctrl+X", hc::edit_cut, "Cut out what you highlighted. Note this could be brought back by Undo.",
+             &W::Cut1Click},
+            {"C&opy", "Ctrl+C", hc::edit_copy, "Makes a copy of what you highlighted for pasting.", &W::Copy1Click},
+            {separator, nullptr, hc::none, nullptr, nullptr},
+            {"Select &All", "Ctrl+S", hc::edit_select_all, "Highlights everything on screen.", &W::SelectAll1Click},
+            {"&Paste", "Ctrl+P", hc::edit_paste, "Paste from what you have copied.", &W::Paste1Click},
+            {"&Font...", "Ctrl+F", hc::font,
+             "Change font stlye, size, color, bold, italic, .etc to what you highlighted.", &W::Font1Click},
+        });
 }
 
 void TLogoAppForm::setup_tools_menu() {
     using W = TLogoAppForm;
-    add_menu("&Tools", hc::tools_menu, nullptr,
-             {
-                 {"&E-mail Encrypt 400,000 patterns", nullptr, hc::tools_email_encrypt,
-                  "Encrypt a text file by using characters that are used by internet providers.",
-                  &W::EmailEncypt400000patterns1Click},
-                 {"&Maximum Encrypt 4.7 million patterns", nullptr, hc::tools_maximum_encrypt,
-                  "Encrypts all files .exe .ppt .doc .wpf .txt  .etc. Send as a file through the internet only.",
-                  &W::MaximumEncypt47million1Click},
-                 {"&Decrypt", nullptr, hc::tools_decrypt, "Decrypts both E-mail and maximum encryption.",
-                  &W::Decrypt1Click},
-                 {"&Analyze", nullptr, hc::tools_analyze, "Checks to see if each character is uniquely encrypted.",
-                  &W::analizeClick},
-                 {"E&rase", nullptr, hc::tools_erase,
-                  "Erase a file permanently. WARNING !!! After it's erased it cannot be brought back by win95 or NT.",
-                  &W::Erase1Click},
-             });
+    add_menu(
+        "&Tools", hc::tools_menu, nullptr,
+        {
+            {"&E-mail Encrypt 400,000 patterns", nullptr, hc::tools_email_encrypt,
+             "Encrypt a text file by using characters that are used by internet providers.",
+             &W::EmailEncypt400000patterns1Click},
+            {"&Maximum Encrypt 4.7 million patterns", nullptr, hc::tools_maximum_encrypt,
+             "Encrypts all files .exe .ppt .doc .wpf .txt  .etc. Send as a file through the internet only.",
+             &W::MaximumEncypt47million1Click},
+            {"&Decrypt", nullptr, hc::tools_decrypt, "Decrypts both E-mail and maximum encryption.", &W::Decrypt1Click},
+            {"&Analyze", nullptr, hc::tools_analyze, "Checks to see if each character is uniquely encrypted.",
+             &W::analizeClick},
+            {"E&rase", nullptr, hc::tools_erase,
+             "Erase a file permanently. WARNING !!! After it's erased it cannot be brought back by win95 or NT.",
+             &W::Erase1Click},
+        });
 }
 
 void TLogoAppForm::setup_screen_tools_menu() {
     using W = TLogoAppForm;
-    add_menu("&Screen Tools", hc::screen_tools_menu, nullptr,
-             {
-                 {"&E-mail encrypt 400,000 patterns", nullptr, hc::screen_email_encrypt,
-                  "E-mail encrypt a message on screen.", &W::Emailencrypt1Click},
-                 {"&Compact E-mail encrypt 400,000 patterns", nullptr, hc::screen_email_encrypt,
-                  "Encrypt only in text form saving space on a encrypted message.", &W::EmailencrptCompact1Click},
-                 {"&Analyze", nullptr, hc::screen_analyze, "Analyze an encrypted message on screen.",
-                  &W::Analize1Click},
-                 {"&Decrypt", nullptr, hc::screen_decrypt, "Decrypts an encoded message on screen.",
-                  &W::Decrypt2Click},
-             });
+    add_menu(
+        "&Screen Tools", hc::screen_tools_menu, nullptr,
+        {
+            {"&E-mail encrypt 400,000 patterns", nullptr, hc::screen_email_encrypt,
+             "E-mail encrypt a message on screen.", &W::Emailencrypt1Click},
+            {"&Compact E-mail encrypt 400,000 patterns", nullptr, hc::screen_email_encrypt,
+             "Encrypt only in text form saving space on a encrypted message.", &W::EmailencrptCompact1Click},
+            {"&Analyze", nullptr, hc::screen_analyze, "Analyze an encrypted message on screen.", &W::Analize1Click},
+            {"&Decrypt", nullptr, hc::screen_decrypt, "Decrypts an encoded message on screen.", &W::Decrypt2Click},
+        });
 }
 
 void TLogoAppForm::setup_help_menu() {
@@ -183,8 +181,9 @@ void TLogoAppForm::setup_help_panels_menu(QMenu* help) {
     QMenu* sub = new QMenu(QStringLiteral("Help &Panels"), help);
     help->insertMenu(help->actions().at(3), sub);
     const std::pair<const char*, HelpPanel*> entries[] = {
-        {"&E-mail encryption", panels.email},   {"&Decrypt", panels.decrypt},   {"&Maxmium Encryption", panels.maximum},
-        {"&Analyze", panels.analyze},           {"E&rase a file", panels.erase}, {"Encryption &Save or Save as", panels.save}};
+        {"&E-mail encryption", panels.email},    {"&Decrypt", panels.decrypt},
+        {"&Maxmium Encryption", panels.maximum}, {"&Analyze", panels.analyze},
+        {"E&rase a file", panels.erase},         {"Encryption &Save or Save as", panels.save}};
     for (const auto& [caption, panel] : entries) {
         QAction* act = sub->addAction(QString::fromLatin1(caption));
         act->setStatusTip(panel->windowTitle().trimmed());

@@ -8,9 +8,7 @@
 
 namespace kx::test {
 
-inline QTextEdit* editor_of(const QWidget& window) {
-    return window.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
-}
+inline QTextEdit* editor_of(const QWidget& window) { return window.findChild<QTextEdit*>(QStringLiteral("RichEdit1")); }
 inline QComboBox* font_name_box_of(const QWidget& window) {
     return window.findChild<QComboBox*>(QStringLiteral("FontName"));
 }

@@ -45,7 +45,8 @@ void QtDocumentDialogs::error(const QString& text) { kx::show_application_error(
 std::optional<QString> choose_file_to_write(DocumentDialogs& dialogs, const QString& title) {
     auto path = dialogs.save_file_name(title);
     if (!path) return std::nullopt;
-    if (QFileInfo::exists(*path) && dialogs.confirm(document_text::overwrite.arg(*path)) != DocumentDialogs::Answer::yes)
+    if (QFileInfo::exists(*path) &&
+        dialogs.confirm(document_text::overwrite.arg(*path)) != DocumentDialogs::Answer::yes)
         return std::nullopt;
     return path;
 }
