@@ -84,6 +84,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("KX-TRUX95NT v2.0 Help"));
     setWindowIcon(program_icon());
     resize(640, 560);
+    browser_->setObjectName(QStringLiteral("browser"));
+    search_field_->setObjectName(QStringLiteral("search_field"));
+    keyword_list_->setObjectName(QStringLiteral("keyword_list"));
 
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(true);

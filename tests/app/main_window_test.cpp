@@ -227,10 +227,11 @@ private slots:
     void toolbar_items_data() {
         QTest::addColumn<QStringList>("items");
         QTest::newRow("left to right") << QStringList{
-            "gap",          "Open file button", "Save button",   "Print button",     "gap",        "FontName",
-            "FontSize",     "gap",              "gap",           "Undo button",      "gap",        "Bold button",
-            "Italic button", "Underline button", "gap",          "Align LEFT",       "Align CENTER", "Align RIGHT",
-            "gap"};
+            "gap",           "Open file button", "Save button", "Print button",
+            "gap",           "FontName",         "FontSize",    "gap",
+            "gap",           "Undo button",      "gap",         "Bold button",
+            "Italic button", "Underline button", "gap",         "Align LEFT",
+            "Align CENTER",  "Align RIGHT",      "gap"};
     }
 
     void toolbar_items() {
@@ -419,7 +420,7 @@ private slots:
         auto* help = dialog.findChild<HelpWindow*>();
         QVERIFY(help != nullptr);
         QVERIFY(help->isVisible());
-        QVERIFY(help->browser()->source().toString().endsWith(HelpWindow::page_for_context(35)));
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(35));
     }
 
     void undo_after_opening_never_brings_the_previous_document_back() {
