@@ -25,6 +25,7 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent), ok_button_(new QPushB
     setWindowTitle(QStringLiteral("About KX-TRUX v2.0"));
     setWindowIcon(program_icon());
     setFixedSize(298, 232);
+    ok_button_->setObjectName(QStringLiteral("ok_button"));
 
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -10,8 +10,6 @@ class TAboutBox1 : public QDialog {
 public:
     explicit TAboutBox1(QWidget* parent = nullptr);
 
-    QPushButton* ok_button() const { return ok_button_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
 

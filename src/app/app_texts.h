@@ -7,9 +7,7 @@ namespace app_text {
 
 inline const QString caption = QStringLiteral("KX-TRUX version 2.0");
 inline const QString untitled = QStringLiteral("Untitled");
-inline const QString overwrite = QStringLiteral("OK to overwrite %1");
 inline const QString save_changes = QStringLiteral("Save changes to %1?");
 inline const QString save_as_title = QStringLiteral("Save as");
-inline const QString encryption_save_as_title = QStringLiteral("Encryption save as");
 
 }  // namespace app_text

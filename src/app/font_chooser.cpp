@@ -11,11 +11,13 @@ FontChooser::FontChooser(const QFont& font, const QColor& colour, QWidget* paren
     : QDialog(parent), colour_(colour) {
     setWindowTitle(QStringLiteral("Font"));
     fonts_ = new QFontDialog(font, this);
+    fonts_->setObjectName(QStringLiteral("FontDialog1"));
     // Embedded as a plain widget: this dialog has the buttons.
     fonts_->setWindowFlags(Qt::Widget);
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
 
     colour_button_ = new QPushButton(QStringLiteral("&Color..."), this);
+    colour_button_->setObjectName(QStringLiteral("colour_button"));
     connect(colour_button_, &QPushButton::clicked, this, [this] {
         QColor picked = QColorDialog::getColor(colour_, this, QStringLiteral("Color"));
         if (picked.isValid()) {

@@ -1,14 +1,17 @@
-// The Help menu: the help window, the tips and the About box.
-#include "app/main_window.h"
+#include "app/help_commands.h"
 
 #include "app/about_box.h"
-#include "app/app_texts.h"
 #include "app/help_window.h"
 #include "app/tips_dialog.h"
 
 #include <QApplication>
 
-void TLogoAppForm::open_help_context(int context) {
+HelpWindow& HelpCommands::help_window() {
+    if (!help_) help_ = new HelpWindow(&window_);
+    return *help_;
+}
+
+void HelpCommands::show_context(int context) {
     // F1 in a modal dialog: the dialog blocks every window but its own, so
     // the topic opens in a help window of the dialog's, gone with it.
     if (QWidget* dialog = QApplication::activeModalWidget()) {
@@ -20,24 +23,18 @@ void TLogoAppForm::open_help_context(int context) {
     help_window().show_context(context);
 }
 
-void TLogoAppForm::HelpContents() {
-    help_window().show_contents();
-}
+void HelpCommands::HelpContents() { help_window().show_contents(); }
 
-void TLogoAppForm::HelpSearch() {
-    help_window().show_search();
-}
+void HelpCommands::HelpSearch() { help_window().show_search(); }
 
-void TLogoAppForm::HelpHowToUse() {
-    help_window().show_how_to_use();
-}
+void HelpCommands::HelpHowToUse() { help_window().show_how_to_use(); }
 
-void TLogoAppForm::Tips1Click() {
-    TTipD tips(random_, tip_number_, this);
+void HelpCommands::Tips1Click() {
+    TTipD tips(random_, tip_number_, &window_);
     tips.exec();
 }
 
-void TLogoAppForm::About1Click() {
-    TAboutBox1 about(this);
+void HelpCommands::About1Click() {
+    TAboutBox1 about(&window_);
     about.exec();
 }

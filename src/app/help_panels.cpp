@@ -31,6 +31,8 @@ HelpPanel::HelpPanel(const QString& caption, const QStringList& lines, QWidget* 
     : QDialog(parent), text_panel_(new QFrame(this)), ok_button_(new QPushButton(QStringLiteral("OK"), this)) {
     setWindowTitle(caption);
     setWindowIcon(program_icon());
+    text_panel_->setObjectName(QStringLiteral("text_panel"));
+    ok_button_->setObjectName(QStringLiteral("ok_button"));
 
     auto* banner = new SvgPicture(QStringLiteral(":/icons/banner.svg"), QSize(482, 195), this);
     banner->setObjectName(QStringLiteral("banner"));

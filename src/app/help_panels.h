@@ -16,11 +16,8 @@ public:
 
     // The panel's text lines (empty lines included), top to bottom.
     QStringList lines() const;
-    const QList<QLabel*>& line_labels() const { return line_labels_; }
-    QFrame* text_panel() const { return text_panel_; }
-    QPushButton* ok_button() const { return ok_button_; }
 
-    // The least height of the text panel; the OK button sits below it.
+    // The least height of the text panel "text_panel"; the OK button sits below it.
     void set_panel_height(int height);
 
     static constexpr int default_panel_height = 105;

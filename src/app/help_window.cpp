@@ -2,6 +2,8 @@
 
 #include "app/icons.h"
 
+#include "platform/qt/help_context.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,46 +29,44 @@ struct Topic {
     const char* page;
 };
 
-// The topic page of each help context number the menus and controls carry.
-// Print and Printer Setup share number 7; E-mail encrypt and Compact E-mail
-// encrypt of the Screen Tools share number 28.
+// The topic page of each help context the menus and controls carry.
 constexpr std::array<Topic, 36> topics{{
-    {1, "file-open.html"},
-    {2, "file-new.html"},
-    {3, "file-save.html"},
-    {4, "file-save-as.html"},
-    {5, "file-encryption-save.html"},
-    {6, "file-encryption-save-as.html"},
-    {7, "file-print.html"},
-    {8, "file-exit.html"},
-    {9, "edit-undo.html"},
-    {10, "edit-cut.html"},
-    {11, "edit-copy.html"},
-    {12, "edit-select-all.html"},
-    {13, "edit-paste.html"},
-    {14, "edit-font.html"},
-    {15, "toolbar.html"},
-    {16, "file-menu.html"},
-    {17, "edit-menu.html"},
-    {18, "help-about.html"},
-    {19, "status-bar.html"},
-    {20, "tools-decrypt.html"},
-    {22, "tools-maximum-encrypt.html"},
-    {23, "tools-analyze.html"},
-    {25, "tools-erase.html"},
-    {27, "password-erase-number.html"},
-    {28, "screen-email-encrypt.html"},
-    {29, "screen-decrypt.html"},
-    {31, "help-contents.html"},
-    {32, "using-help.html"},
-    {33, "screen-analyze.html"},
-    {34, "help-tips.html"},
-    {35, "password-box.html"},
-    {36, "hide-password.html"},
-    {37, "screen-tools-menu.html"},
-    {38, "tools-menu.html"},
-    {39, "tools-email-encrypt.html"},
-    {40, "help-menu.html"},
+    {help_context::file_open, "file-open.html"},
+    {help_context::file_new, "file-new.html"},
+    {help_context::file_save, "file-save.html"},
+    {help_context::file_save_as, "file-save-as.html"},
+    {help_context::encryption_save, "file-encryption-save.html"},
+    {help_context::encryption_save_as, "file-encryption-save-as.html"},
+    {help_context::print, "file-print.html"},
+    {help_context::file_exit, "file-exit.html"},
+    {help_context::edit_undo, "edit-undo.html"},
+    {help_context::edit_cut, "edit-cut.html"},
+    {help_context::edit_copy, "edit-copy.html"},
+    {help_context::edit_select_all, "edit-select-all.html"},
+    {help_context::edit_paste, "edit-paste.html"},
+    {help_context::font, "edit-font.html"},
+    {help_context::toolbar, "toolbar.html"},
+    {help_context::file_menu, "file-menu.html"},
+    {help_context::edit_menu, "edit-menu.html"},
+    {help_context::about, "help-about.html"},
+    {help_context::status_bar, "status-bar.html"},
+    {help_context::tools_decrypt, "tools-decrypt.html"},
+    {help_context::tools_maximum_encrypt, "tools-maximum-encrypt.html"},
+    {help_context::tools_analyze, "tools-analyze.html"},
+    {help_context::tools_erase, "tools-erase.html"},
+    {help_context::erase_number, "password-erase-number.html"},
+    {help_context::screen_email_encrypt, "screen-email-encrypt.html"},
+    {help_context::screen_decrypt, "screen-decrypt.html"},
+    {help_context::help_contents, "help-contents.html"},
+    {help_context::help_how_to_use, "using-help.html"},
+    {help_context::screen_analyze, "screen-analyze.html"},
+    {help_context::help_tips, "help-tips.html"},
+    {help_context::password, "password-box.html"},
+    {help_context::hide_password, "hide-password.html"},
+    {help_context::screen_tools_menu, "screen-tools-menu.html"},
+    {help_context::tools_menu, "tools-menu.html"},
+    {help_context::tools_email_encrypt, "tools-email-encrypt.html"},
+    {help_context::help_menu, "help-menu.html"},
 }};
 
 }  // namespace
@@ -84,6 +84,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("KX-TRUX95NT v2.0 Help"));
     setWindowIcon(program_icon());
     resize(640, 560);
+    browser_->setObjectName(QStringLiteral("browser"));
+    search_field_->setObjectName(QStringLiteral("search_field"));
+    keyword_list_->setObjectName(QStringLiteral("keyword_list"));
 
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(true);

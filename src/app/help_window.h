@@ -40,9 +40,6 @@ public:
     static QString keyword_page() { return QStringLiteral("keywords.html"); }
     static QString how_to_use_page() { return QStringLiteral("using-help.html"); }
 
-    QTextBrowser* browser() const { return browser_; }
-    QLineEdit* search_field() const { return search_field_; }
-    QListWidget* keyword_list() const { return keyword_list_; }
     // True while the search panel, not a page, fills the window.
     bool search_panel_shown() const;
 

@@ -1,11 +1,10 @@
 // KX-TRUX 2.0: a rich-text editor with built-in encryption tools.
 #include "app/command_line.h"
-#include "app/app_texts.h"
-#include "platform/qt/application_error.h"
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/termination_signals.h"
 
-#include "engine/random.h"
+#include "platform/qt/application_error.h"
 #include "platform/scratch_folder.h"
 
 #include <QApplication>
@@ -49,8 +48,8 @@ int main(int argc, char** argv) {
     // The Screen Tools' scratch text of a run that was killed.
     kx::remove_stale_scratch_folders();
 
-    kx::Random random;
-    TLogoAppForm window(random);
+    Program program;
+    TLogoAppForm& window = program.window();
     QObject::connect(&termination, &TerminationSignals::received, &window, &TLogoAppForm::end_session);
     window.show();
     if (!command_line.file.isEmpty()) kx::open_start_file(window, command_line.file);

@@ -1,12 +1,18 @@
 #include "app/main_window.h"
 
-#include "app/about_box.h"
+#include "app/action_table.h"
+#include "app/document_commands.h"
+#include "app/editing_commands.h"
+#include "app/editor_document.h"
 #include "app/file_drop.h"
-#include "app/app_texts.h"
+#include "app/font_boxes.h"
+#include "app/help_commands.h"
+#include "app/help_key.h"
 #include "app/help_panels.h"
-#include "app/help_window.h"
 #include "app/icons.h"
-#include "tools/qt_tool_dialogs.h"
+#include "app/print_commands.h"
+#include "app/program_parts.h"
+#include "screen/encryption_save.h"
 #include "screen/screen_flows.h"
 #include "tools/tool_flows.h"
 
@@ -14,108 +20,40 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
-#include <QFileInfo>
-#include <QMenu>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
 
-namespace {
+namespace hc = help_context;
 
-// Help context numbers of the window's parts.
-constexpr int status_bar_context = 19;
-constexpr int toolbar_context = 15;
-constexpr int font_boxes_context = 14;
-
-bool is_f1(const QEvent* event) {
-    return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_F1;
-}
-
-// The help context of a control: its own, else its nearest parent's; 0 for none.
-int help_context_of(QWidget* widget) {
-    for (; widget; widget = widget->parentWidget())
-        if (int context = widget->property(help_context_property).toInt(); context != 0) return context;
-    return 0;
-}
-
-// One item of a menu: its caption as stored ('&' marks the access key, "-"
-// a separator), shortcut, help context, hint and command.
-struct MenuItem {
-    const char* caption;
-    const char* shortcut;
-    int help_context;
-    const char* hint;
-    void (TLogoAppForm::*command)();
-};
-
-struct MenuTitle {
-    const char* caption;
-    int help_context;
-    const char* hint;
-};
-
-// A hint may hold a short part and a long part: "short|long". Tooltips show
-// the short part, the status bar the long one.
-QString short_hint(const QString& hint) { return hint.section(QLatin1Char('|'), 0, 0); }
-QString long_hint(const QString& hint) { return hint.contains(QLatin1Char('|')) ? hint.section(QLatin1Char('|'), 1) : hint; }
-
-}  // namespace
-
-TLogoAppForm::TLogoAppForm(kx::Random& random, QWidget* parent)
-    : QMainWindow(parent), random_(random), engine_(random), dialogs_(std::make_unique<QtDocumentDialogs>(this)) {
-    set_tool_dialogs(std::make_unique<QtToolDialogs>(this));
+TLogoAppForm::TLogoAppForm(ProgramParts& parts, QWidget* parent) : QMainWindow(parent), parts_(parts) {
     setWindowIcon(program_icon());
     resize(543, 376);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     build_editor();
-    build_toolbar();
-    build_menus();
-    build_popup_menu();
+    help_ = std::make_unique<HelpCommands>(parts_.random, *this);
+    help_key_ = new HelpKey(*this, [this](int context) { help_->show_context(context); });
 
-    statusBar()->setSizeGripEnabled(true);
-    statusBar()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    statusBar()->setProperty(help_context_property, status_bar_context);
-
-    fill_font_names();
-    document_name_ = app_text::untitled;
-    set_caption(app_text::caption);
-    connect(RichEdit1->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
-    // F1 in the Tools dialogs, which the window's own key handling never sees.
-    qApp->installEventFilter(this);
+    setup_toolbar();
+    setup_file_menu();
+    setup_edit_menu();
+    setup_tools_menu();
+    setup_screen_tools_menu();
+    setup_help_menu();
+    setup_popup_menu();
+    build_status_bar();
 }
 
 TLogoAppForm::~TLogoAppForm() = default;
-
-void TLogoAppForm::set_dialogs(std::unique_ptr<DocumentDialogs> dialogs) { dialogs_ = std::move(dialogs); }
-
-void TLogoAppForm::set_tool_dialogs(std::unique_ptr<ToolDialogs> dialogs) {
-    tool_dialogs_ = std::move(dialogs);
-    tool_flows_ = std::make_unique<ToolFlows>(engine_, exam_, reading_jobs_, flow_state_, *tool_dialogs_);
-    screen_flows_ =
-        std::make_unique<ScreenFlows>(engine_, exam_, reading_jobs_, flow_state_, *tool_dialogs_, *this);
-}
-
-QPrinter& TLogoAppForm::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
-HelpWindow& TLogoAppForm::help_window() {
-    if (!help_) help_ = new HelpWindow(this);
-    return *help_;
-}
 
 void TLogoAppForm::build_editor() {
     RichEdit1 = new QTextEdit(this);
@@ -129,171 +67,123 @@ void TLogoAppForm::build_editor() {
             [this](const QPoint& at) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(at)); });
     setCentralWidget(RichEdit1);
 
+    document_ = std::make_unique<EditorDocument>(*RichEdit1, *this);
+    editing_ = std::make_unique<EditingCommands>(*RichEdit1);
+    printing_ = std::make_unique<PrintCommands>(*document_, *this);
+
     // A file dropped on the window opens as File > Open opens a chosen one.
     auto* drops = new FileDropTarget([this](const QString& path) { open_file(path); }, this);
     drops->watch(this);
     drops->watch(RichEdit1->viewport());
 }
 
-void TLogoAppForm::build_toolbar() {
-    QToolBar* bar = addToolBar(QStringLiteral("Toolbar"));
-    bar->setObjectName(QStringLiteral("ToolBar1"));
-    bar->setMovable(false);
-    bar->setIconSize(QSize(16, 16));
-    bar->setProperty(help_context_property, toolbar_context);
-
-    auto button = [&](const char* icon, const char* hint, void (TLogoAppForm::*command)()) {
-        QAction* act = bar->addAction(toolbar_icon(QString::fromLatin1(icon)), short_hint(QString::fromLatin1(hint)));
-        act->setToolTip(short_hint(QString::fromLatin1(hint)));
-        act->setStatusTip(long_hint(QString::fromLatin1(hint)));
-        act->setObjectName(QStringLiteral("tool_") + QString::fromLatin1(icon));
-        connect(act, &QAction::triggered, this, command);
-        return act;
-    };
-    auto gap = [&] {
-        auto* spacer = new QWidget(bar);
-        spacer->setFixedWidth(3);
-        bar->addWidget(spacer);
-    };
-
-    gap();
-    button("open", "Open file button", &TLogoAppForm::FileOpen);
-    button("save", "Save button", &TLogoAppForm::FileSave);
-    button("print", "Print button", &TLogoAppForm::Print1Click);
-    gap();
-
-    FontName = new QComboBox(bar);
-    FontName->setObjectName(QStringLiteral("FontName"));
-    FontName->setEditable(false);
-    FontName->setFixedWidth(150);
-    FontName->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    FontName->setToolTip(short_hint(QStringLiteral("Font Name|Select font name")));
-    FontName->setStatusTip(long_hint(QStringLiteral("Font Name|Select font name")));
-    FontName->setProperty(help_context_property, font_boxes_context);
-    bar->addWidget(FontName);
-
-    FontSize = new QSpinBox(bar);
-    FontSize->setObjectName(QStringLiteral("FontSize"));
-    FontSize->setRange(0, 100);
-    FontSize->setSingleStep(1);
-    FontSize->setValue(8);
-    FontSize->setWrapping(false);
-    // Read-only text: only the arrows change the size.
-    FontSize->findChild<QLineEdit*>()->setReadOnly(true);
-    FontSize->setFont(QFont(QStringLiteral("Times New Roman"), 10));
-    FontSize->setFixedWidth(100);
-    FontSize->setToolTip(short_hint(QStringLiteral("Font Size|Select font size")));
-    FontSize->setStatusTip(long_hint(QStringLiteral("Font Size|Select font size")));
-    FontSize->setProperty(help_context_property, font_boxes_context);
-    bar->addWidget(FontSize);
-    gap();
-    gap();
-
-    button("undo", "Undo button", &TLogoAppForm::Undo1Click);
-    gap();
-    button("bold", "Bold button", &TLogoAppForm::BoldButtonClick);
-    button("italic", "Italic button", &TLogoAppForm::ItalicButtonClick);
-    button("underline", "Underline button", &TLogoAppForm::UnderlineButtonClick);
-    gap();
-    button("align-left", "Align LEFT", &TLogoAppForm::LeftClick);
-    button("align-center", "Align CENTER", &TLogoAppForm::CenterClick);
-    button("align-right", "Align RIGHT", &TLogoAppForm::RightClick);
-    gap();
-
-    connect(FontName, qOverload<int>(&QComboBox::activated), this, &TLogoAppForm::FontNameChange);
-    connect(FontSize, qOverload<int>(&QSpinBox::valueChanged), this, &TLogoAppForm::FontSizeChange);
+void TLogoAppForm::build_status_bar() {
+    statusBar()->setSizeGripEnabled(true);
+    statusBar()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    statusBar()->setProperty(help_context_property, hc::status_bar);
 }
 
-void TLogoAppForm::build_menus() {
-    using W = TLogoAppForm;
-    struct Menu {
-        MenuTitle title;
-        std::vector<MenuItem> items;
-    };
-    const std::vector<Menu> menus = {
-        {{"&File", 16, "Save if you have an encoded message on the screen to save"},
-         {{"&New", nullptr, 2, "Create a new file.", &W::FileNew},
-          {"&Open...", nullptr, 1, "Open a file", &W::FileOpen},
-          {"&Save", nullptr, 3, "Save current file", &W::FileSave},
-          {"Save &As...", nullptr, 4, "Save current file with different name", &W::FileSaveAs},
-          {"&Encryption Save", nullptr, 5, "Save if you have an encoded message on the screen to save.",
-           &W::EncryptionSave1Click},
-          {"En&cryption Save As...", nullptr, 6, "Save as, if you have an encypted message on the screen.",
-           &W::EncryptionSaveAs1Click},
-          {"&Print", nullptr, 7, "Print a file.", &W::Print1Click},
-          {"Printer Setup...", nullptr, 7, "Setup for printing.", &W::Prin1Click},
-          {"-", nullptr, 0, nullptr, nullptr},
-          {"E&xit", "Alt+X", 8, "Exit application", &W::FileExit}}},
-        {{"&Edit", 17, nullptr},
-         {{"&Undo", "Ctrl+E", 9, "Undo the last mistake you made.", &W::Undo1Click},
-          {"&Cut", "Ctrl+X", 10, "Cut out what you highlighted. Note this could be brought back by Undo.",
-           &W::Cut1Click},
-          {"C&opy", "Ctrl+C", 11, "Makes a copy of what you highlighted for pasting.", &W::Copy1Click},
-          {"-", nullptr, 0, nullptr, nullptr},
-          {"Select &All", "Ctrl+S", 12, "Highlights everything on screen.", &W::SelectAll1Click},
-          {"&Paste", "Ctrl+P", 13, "Paste from what you have copied.", &W::Paste1Click},
-          {"&Font...", "Ctrl+F", 14,
-           "Change font stlye, size, color, bold, italic, .etc to what you highlighted.", &W::Font1Click}}},
-        {{"&Tools", 38, nullptr},
-         {{"&E-mail Encrypt 400,000 patterns", nullptr, 39,
-           "Encrypt a text file by using characters that are used by internet providers.",
-           &W::EmailEncypt400000patterns1Click},
-          {"&Maximum Encrypt 4.7 million patterns", nullptr, 22,
-           "Encrypts all files .exe .ppt .doc .wpf .txt  .etc. Send as a file through the internet only.",
-           &W::MaximumEncypt47million1Click},
-          {"&Decrypt", nullptr, 20, "Decrypts both E-mail and maximum encryption.", &W::Decrypt1Click},
-          {"&Analyze", nullptr, 23, "Checks to see if each character is uniquely encrypted.", &W::analizeClick},
-          {"E&rase", nullptr, 25,
-           "Erase a file permanently. WARNING !!! After it's erased it cannot be brought back by win95 or NT.",
-           &W::Erase1Click}}},
-        {{"&Screen Tools", 37, nullptr},
-         {{"&E-mail encrypt 400,000 patterns", nullptr, 28, "E-mail encrypt a message on screen.",
-           &W::Emailencrypt1Click},
-          {"&Compact E-mail encrypt 400,000 patterns", nullptr, 28,
-           "Encrypt only in text form saving space on a encrypted message.", &W::EmailencrptCompact1Click},
-          {"&Analyze", nullptr, 33, "Analyze an encrypted message on screen.", &W::Analize1Click},
-          {"&Decrypt", nullptr, 29, "Decrypts an encoded message on screen.", &W::Decrypt2Click}}},
-        {{"&Help", 40, nullptr},
-         {{"&Contents", nullptr, 31, "gives a listing of contents", &W::HelpContents},
-          {"&Search for Help On...", nullptr, 0, "gives a search on help related items", &W::HelpSearch},
-          {"&How to Use Help", nullptr, 32, "displays information on how to use help", &W::HelpHowToUse},
-          {"-", nullptr, 0, nullptr, nullptr},
-          {"&Tips", nullptr, 34, "Gives helpful tips.", &W::Tips1Click},
-          {"A&bout..", nullptr, 18, "Tells about software.", &W::About1Click}}},
-    };
+// The menus, each declared in one table.
 
-    for (const Menu& menu : menus) {
-        QMenu* m = menuBar()->addMenu(QString::fromLatin1(menu.title.caption));
-        m->setObjectName(QString::fromLatin1(menu.title.caption).remove(QLatin1Char('&')));
-        m->menuAction()->setProperty(help_context_property, menu.title.help_context);
-        if (menu.title.hint) m->menuAction()->setStatusTip(QString::fromLatin1(menu.title.hint));
-        m->installEventFilter(this);
-        for (const MenuItem& item : menu.items) {
-            if (QString::fromLatin1(item.caption) == QLatin1String("-")) {
-                m->addSeparator();
-                continue;
-            }
-            QAction* act = m->addAction(QString::fromLatin1(item.caption));
-            if (item.shortcut) {
-                act->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-                act->setShortcutContext(Qt::WindowShortcut);
-            }
-            act->setStatusTip(long_hint(QString::fromLatin1(item.hint)));
-            act->setProperty(help_context_property, item.help_context);
-            connect(act, &QAction::triggered, this, item.command);
-        }
-        if (QString::fromLatin1(menu.title.caption) == QLatin1String("&Help")) build_help_panels_menu(m);
-    }
+namespace {
+constexpr const char* separator = "-";
+}  // namespace
+
+void TLogoAppForm::setup_file_menu() {
+    using W = TLogoAppForm;
+    add_menu("&File", hc::file_menu, "Save if you have an encoded message on the screen to save",
+             {
+                 {"&New", nullptr, hc::file_new, "Create a new file.", &W::FileNew},
+                 {"&Open...", nullptr, hc::file_open, "Open a file", &W::FileOpen},
+                 {"&Save", nullptr, hc::file_save, "Save current file", &W::FileSave},
+                 {"Save &As...", nullptr, hc::file_save_as, "Save current file with different name", &W::FileSaveAs},
+                 {"&Encryption Save", nullptr, hc::encryption_save,
+                  "Save if you have an encoded message on the screen to save.", &W::EncryptionSave1Click},
+                 {"En&cryption Save As...", nullptr, hc::encryption_save_as,
+                  "Save as, if you have an encypted message on the screen.", &W::EncryptionSaveAs1Click},
+                 {"&Print", nullptr, hc::print, "Print a file.", &W::Print1Click},
+                 {"Printer Setup...", nullptr, hc::print, "Setup for printing.", &W::Prin1Click},
+                 {separator, nullptr, hc::none, nullptr, nullptr},
+                 {"E&xit", "Alt+X", hc::file_exit, "Exit application", &W::FileExit},
+             });
+}
+
+void TLogoAppForm::setup_edit_menu() {
+    using W = TLogoAppForm;
+    add_menu(
+        "&Edit", hc::edit_menu, nullptr,
+        {
+            {"&Undo", "Ctrl+E", hc::edit_undo, "Undo the last mistake you made.", &W::Undo1Click},
+            {"&Cut", "Ctrl+X", hc::edit_cut, "Cut out what you highlighted. Note this could be brought back by Undo.",
+             &W::Cut1Click},
+            {"C&opy", "Ctrl+C", hc::edit_copy, "Makes a copy of what you highlighted for pasting.", &W::Copy1Click},
+            {separator, nullptr, hc::none, nullptr, nullptr},
+            {"Select &All", "Ctrl+S", hc::edit_select_all, "Highlights everything on screen.", &W::SelectAll1Click},
+            {"&Paste", "Ctrl+P", hc::edit_paste, "Paste from what you have copied.", &W::Paste1Click},
+            {"&Font...", "Ctrl+F", hc::font,
+             "Change font stlye, size, color, bold, italic, .etc to what you highlighted.", &W::Font1Click},
+        });
+}
+
+void TLogoAppForm::setup_tools_menu() {
+    using W = TLogoAppForm;
+    add_menu(
+        "&Tools", hc::tools_menu, nullptr,
+        {
+            {"&E-mail Encrypt 400,000 patterns", nullptr, hc::tools_email_encrypt,
+             "Encrypt a text file by using characters that are used by internet providers.",
+             &W::EmailEncypt400000patterns1Click},
+            {"&Maximum Encrypt 4.7 million patterns", nullptr, hc::tools_maximum_encrypt,
+             "Encrypts all files .exe .ppt .doc .wpf .txt  .etc. Send as a file through the internet only.",
+             &W::MaximumEncypt47million1Click},
+            {"&Decrypt", nullptr, hc::tools_decrypt, "Decrypts both E-mail and maximum encryption.", &W::Decrypt1Click},
+            {"&Analyze", nullptr, hc::tools_analyze, "Checks to see if each character is uniquely encrypted.",
+             &W::analizeClick},
+            {"E&rase", nullptr, hc::tools_erase,
+             "Erase a file permanently. WARNING !!! After it's erased it cannot be brought back by win95 or NT.",
+             &W::Erase1Click},
+        });
+}
+
+void TLogoAppForm::setup_screen_tools_menu() {
+    using W = TLogoAppForm;
+    add_menu(
+        "&Screen Tools", hc::screen_tools_menu, nullptr,
+        {
+            {"&E-mail encrypt 400,000 patterns", nullptr, hc::screen_email_encrypt,
+             "E-mail encrypt a message on screen.", &W::Emailencrypt1Click},
+            {"&Compact E-mail encrypt 400,000 patterns", nullptr, hc::screen_email_encrypt,
+             "Encrypt only in text form saving space on a encrypted message.", &W::EmailencrptCompact1Click},
+            {"&Analyze", nullptr, hc::screen_analyze, "Analyze an encrypted message on screen.", &W::Analize1Click},
+            {"&Decrypt", nullptr, hc::screen_decrypt, "Decrypts an encoded message on screen.", &W::Decrypt2Click},
+        });
+}
+
+void TLogoAppForm::setup_help_menu() {
+    using W = TLogoAppForm;
+    QMenu* help = add_menu(
+        "&Help", hc::help_menu, nullptr,
+        {
+            {"&Contents", nullptr, hc::help_contents, "gives a listing of contents", &W::HelpContents},
+            {"&Search for Help On...", nullptr, hc::none, "gives a search on help related items", &W::HelpSearch},
+            {"&How to Use Help", nullptr, hc::help_how_to_use, "displays information on how to use help",
+             &W::HelpHowToUse},
+            {separator, nullptr, hc::none, nullptr, nullptr},
+            {"&Tips", nullptr, hc::help_tips, "Gives helpful tips.", &W::Tips1Click},
+            {"A&bout..", nullptr, hc::about, "Tells about software.", &W::About1Click},
+        });
+    setup_help_panels_menu(help);
 }
 
 // The six help panels of the tools, reachable from a sub-menu of Help.
-void TLogoAppForm::build_help_panels_menu(QMenu* help) {
+void TLogoAppForm::setup_help_panels_menu(QMenu* help) {
     HelpPanels panels = create_help_panels(this);
     QMenu* sub = new QMenu(QStringLiteral("Help &Panels"), help);
     help->insertMenu(help->actions().at(3), sub);
     const std::pair<const char*, HelpPanel*> entries[] = {
-        {"&E-mail encryption", panels.email},   {"&Decrypt", panels.decrypt},   {"&Maxmium Encryption", panels.maximum},
-        {"&Analyze", panels.analyze},           {"E&rase a file", panels.erase}, {"Encryption &Save or Save as", panels.save}};
+        {"&E-mail encryption", panels.email},    {"&Decrypt", panels.decrypt},
+        {"&Maxmium Encryption", panels.maximum}, {"&Analyze", panels.analyze},
+        {"E&rase a file", panels.erase},         {"Encryption &Save or Save as", panels.save}};
     for (const auto& [caption, panel] : entries) {
         QAction* act = sub->addAction(QString::fromLatin1(caption));
         act->setStatusTip(panel->windowTitle().trimmed());
@@ -301,53 +191,118 @@ void TLogoAppForm::build_help_panels_menu(QMenu* help) {
     }
 }
 
-void TLogoAppForm::build_popup_menu() {
+// The editor's right-click menu. An item with the caption and hint of a menu
+// item is that item's action; an item with a hint of its own has its own.
+void TLogoAppForm::setup_popup_menu() {
+    using W = TLogoAppForm;
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    struct PopupItem {
-        const char* caption;
-        const char* hint;
-        void (TLogoAppForm::*command)();
-    };
-    const PopupItem items[] = {
-        {"&E-mail encrypt 400,000 patterns", "E-mail encrypt a message on screen.", &TLogoAppForm::Emailencrypt1Click},
-        {"&Compact E-mail encrypt 400,000 patterns", "Encrypt only in text form saving space on a encoded message.",
-         &TLogoAppForm::EmailencrptCompact1Click},
-        {"&Analyze", "Analize a encoded message on screen.", &TLogoAppForm::Analize1Click},
-        {"&Decrypt", "Decrypt an encoded message on screen.", &TLogoAppForm::Decrypt2Click},
-        {"-", nullptr, nullptr},
-        {"&Font...", "Change font stlye, size, color, bold, italic, .etc to what you highlighted.",
-         &TLogoAppForm::Font1Click},
-    };
-    for (const PopupItem& item : items) {
-        if (QString::fromLatin1(item.caption) == QLatin1String("-")) {
-            PopupMenu1->addSeparator();
+    add_to_popup(action(QStringLiteral("&Screen Tools"), QStringLiteral("&E-mail encrypt 400,000 patterns")));
+    add_items(PopupMenu1,
+              {
+                  {"&Compact E-mail encrypt 400,000 patterns", nullptr, hc::none,
+                   "Encrypt only in text form saving space on a encoded message.", &W::EmailencrptCompact1Click},
+                  {"&Analyze", nullptr, hc::none, "Analize a encoded message on screen.", &W::Analize1Click},
+                  {"&Decrypt", nullptr, hc::none, "Decrypt an encoded message on screen.", &W::Decrypt2Click},
+                  {separator, nullptr, hc::none, nullptr, nullptr},
+              });
+    add_to_popup(action(QStringLiteral("&Edit"), QStringLiteral("&Font...")));
+}
+
+void TLogoAppForm::add_to_popup(QAction* action) {
+    // The right-click menu shows no shortcuts, as it shows no help topics.
+    action->setShortcutVisibleInContextMenu(false);
+    PopupMenu1->addAction(action);
+}
+
+QMenu* TLogoAppForm::add_menu(const char* caption, int help_context, const char* hint,
+                              std::initializer_list<MenuItem> items) {
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(caption).remove(QLatin1Char('&')));
+    menu->menuAction()->setProperty(help_context_property, help_context);
+    if (hint) menu->menuAction()->setStatusTip(QString::fromLatin1(hint));
+    help_key_->watch_menu(menu);
+    add_items(menu, items);
+    return menu;
+}
+
+void TLogoAppForm::add_items(QMenu* menu, std::initializer_list<MenuItem> items) {
+    for (const MenuItem& item : items) {
+        if (QLatin1String(item.caption) == QLatin1String(separator)) {
+            menu->addSeparator();
             continue;
         }
-        QAction* act = PopupMenu1->addAction(QString::fromLatin1(item.caption));
-        act->setStatusTip(QString::fromLatin1(item.hint));
+        QAction* act = make_action({item.caption, item.shortcut, item.help_context, item.hint, nullptr}, this);
         connect(act, &QAction::triggered, this, item.command);
+        menu->addAction(act);
     }
 }
 
-void TLogoAppForm::fill_font_names() {
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
-    families.removeDuplicates();
-    FontName->addItems(families);
-    // Shows the first name; the editor keeps its own font until the user picks one.
-    FontName->setCurrentIndex(families.isEmpty() ? -1 : 0);
+// The toolbar: its buttons have hints of their own, so each has its own action.
+
+void TLogoAppForm::setup_toolbar() {
+    using W = TLogoAppForm;
+    QToolBar* bar = addToolBar(QStringLiteral("Toolbar"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(16, 16));
+    bar->setProperty(help_context_property, hc::toolbar);
+    auto gap = [bar] {
+        auto* spacer = new QWidget(bar);
+        spacer->setFixedWidth(3);
+        bar->addWidget(spacer);
+    };
+
+    gap();
+    add_buttons(bar, {
+                         {"open", "Open file button", &W::FileOpen},
+                         {"save", "Save button", &W::FileSave},
+                         {"print", "Print button", &W::Print1Click},
+                     });
+    gap();
+    setup_font_boxes(bar);
+    gap();
+    gap();
+    add_buttons(bar, {{"undo", "Undo button", &W::Undo1Click}});
+    gap();
+    add_buttons(bar, {
+                         {"bold", "Bold button", &W::BoldButtonClick},
+                         {"italic", "Italic button", &W::ItalicButtonClick},
+                         {"underline", "Underline button", &W::UnderlineButtonClick},
+                     });
+    gap();
+    add_buttons(bar, {
+                         {"align-left", "Align LEFT", &W::LeftClick},
+                         {"align-center", "Align CENTER", &W::CenterClick},
+                         {"align-right", "Align RIGHT", &W::RightClick},
+                     });
+    gap();
+}
+
+void TLogoAppForm::add_buttons(QToolBar* bar, std::initializer_list<ToolButton> buttons) {
+    for (const ToolButton& button : buttons) {
+        QAction* act = make_action({nullptr, nullptr, hc::none, button.hint, button.icon}, this);
+        connect(act, &QAction::triggered, this, button.command);
+        bar->addAction(act);
+    }
+}
+
+void TLogoAppForm::setup_font_boxes(QToolBar* bar) {
+    FontName = make_font_name_box(bar);
+    bar->addWidget(FontName);
+    FontSize = make_font_size_box(bar);
+    bar->addWidget(FontSize);
+    connect(FontName, qOverload<int>(&QComboBox::activated), this, &TLogoAppForm::FontNameChange);
+    connect(FontSize, qOverload<int>(&QSpinBox::valueChanged), this, &TLogoAppForm::FontSizeChange);
 }
 
 QAction* TLogoAppForm::action(const QString& menu, const QString& caption) const {
-    for (QAction* top : menuBar()->actions()) {
-        if (top->text() != menu || !top->menu()) continue;
-        for (QAction* item : top->menu()->actions())
-            if (item->text() == caption) return item;
-    }
-    if (menu.isEmpty())
-        for (QAction* item : PopupMenu1->actions())
-            if (item->text() == caption) return item;
+    QMenu* holder = menu.isEmpty() ? PopupMenu1 : nullptr;
+    for (QAction* top : menuBar()->actions())
+        if (top->text() == menu && top->menu()) holder = top->menu();
+    if (!holder) return nullptr;
+    for (QAction* item : holder->actions())
+        if (item->text() == caption) return item;
     return nullptr;
 }
 
@@ -357,45 +312,72 @@ bool TLogoAppForm::event(QEvent* event) {
         // After the activation has been handled, so the box opens over a shown window.
         QMetaObject::invokeMethod(this, &TLogoAppForm::About1Click, Qt::QueuedConnection);
     }
-    if (is_f1(event)) {
-        QWidget* widget = QApplication::widgetAt(QCursor::pos());
-        if (!widget || !isAncestorOf(widget)) widget = focusWidget();
-        if (int context = help_context_of(widget); context != 0) {
-            open_help_context(context);
-            return true;
-        }
-    }
     return QMainWindow::event(event);
 }
 
-// F1 on a highlighted menu item, or on a control of a modal dialog, opens
-// its help topic.
-bool TLogoAppForm::eventFilter(QObject* watched, QEvent* event) {
-    if (is_f1(event)) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog && widget && widget->window() == dialog) {
-            if (int context = help_context_of(widget); context != 0) {
-                open_help_context(context);
-                return true;
-            }
-        }
-        if (auto* menu = qobject_cast<QMenu*>(watched)) {
-            QAction* active = menu->activeAction();
-            int context = active ? active->property(help_context_property).toInt()
-                                 : menu->menuAction()->property(help_context_property).toInt();
-            if (context != 0) {
-                menu->close();
-                open_help_context(context);
-                return true;
-            }
-        }
+void TLogoAppForm::open_file(const QString& path) { parts_.document_commands->open_file(path); }
+
+void TLogoAppForm::closeEvent(QCloseEvent* event) {
+    if (!asks_before_closing_ || parts_.document_commands->may_discard_changes()) {
+        event->accept();
+    } else {
+        event->ignore();
     }
-    return QMainWindow::eventFilter(watched, event);
 }
 
-void TLogoAppForm::set_caption(const QString& caption) { setWindowTitle(caption + QStringLiteral("[*]")); }
-
-void TLogoAppForm::set_caption_for(const QString& path) {
-    set_caption(app_text::caption + QStringLiteral(" - ") + QFileInfo(path).fileName());
+void TLogoAppForm::end_session() {
+    asks_before_closing_ = false;
+    // Dialogs first: a job dialog stops its job as it closes.
+    QApplication::closeAllWindows();
+    close();
+    // Also ends the loop of a box that will not close by itself (a Yes/No
+    // question) and of every dialog open beneath it.
+    QCoreApplication::exit(0);
 }
+
+// Each command goes to the part that runs it.
+
+void TLogoAppForm::FileNew() { parts_.document_commands->FileNew(); }
+void TLogoAppForm::FileOpen() { parts_.document_commands->FileOpen(); }
+void TLogoAppForm::FileSave() { parts_.document_commands->FileSave(); }
+void TLogoAppForm::FileSaveAs() { parts_.document_commands->FileSaveAs(); }
+void TLogoAppForm::EncryptionSave1Click() { parts_.encryption_save->EncryptionSave1Click(); }
+void TLogoAppForm::EncryptionSaveAs1Click() { parts_.encryption_save->EncryptionSaveAs1Click(); }
+void TLogoAppForm::Print1Click() { printing_->Print1Click(); }
+void TLogoAppForm::Prin1Click() { printing_->Prin1Click(); }
+void TLogoAppForm::FileExit() { close(); }
+
+void TLogoAppForm::Undo1Click() { editing_->Undo1Click(); }
+void TLogoAppForm::Cut1Click() { editing_->Cut1Click(); }
+void TLogoAppForm::Copy1Click() { editing_->Copy1Click(); }
+void TLogoAppForm::SelectAll1Click() { editing_->SelectAll1Click(); }
+void TLogoAppForm::Paste1Click() { editing_->Paste1Click(); }
+void TLogoAppForm::Font1Click() { editing_->Font1Click(); }
+void TLogoAppForm::BoldButtonClick() { editing_->BoldButtonClick(); }
+void TLogoAppForm::ItalicButtonClick() { editing_->ItalicButtonClick(); }
+void TLogoAppForm::UnderlineButtonClick() { editing_->UnderlineButtonClick(); }
+void TLogoAppForm::LeftClick() { editing_->LeftClick(); }
+void TLogoAppForm::CenterClick() { editing_->CenterClick(); }
+void TLogoAppForm::RightClick() { editing_->RightClick(); }
+void TLogoAppForm::FontSizeChange(int size) { editing_->FontSizeChange(size); }
+
+void TLogoAppForm::FontNameChange(int index) {
+    if (index >= 0) editing_->FontNameChange(FontName->itemText(index));
+}
+
+void TLogoAppForm::EmailEncypt400000patterns1Click() { parts_.tool_flows->EmailEncypt400000patterns1Click(); }
+void TLogoAppForm::MaximumEncypt47million1Click() { parts_.tool_flows->MaximumEncypt47million1Click(); }
+void TLogoAppForm::Decrypt1Click() { parts_.tool_flows->Decrypt1Click(); }
+void TLogoAppForm::analizeClick() { parts_.tool_flows->analizeClick(); }
+void TLogoAppForm::Erase1Click() { parts_.tool_flows->Erase1Click(); }
+
+void TLogoAppForm::Emailencrypt1Click() { parts_.screen_flows->Emailencrypt1Click(); }
+void TLogoAppForm::EmailencrptCompact1Click() { parts_.screen_flows->EmailencrptCompact1Click(); }
+void TLogoAppForm::Analize1Click() { parts_.screen_flows->Analize1Click(); }
+void TLogoAppForm::Decrypt2Click() { parts_.screen_flows->Decrypt2Click(); }
+
+void TLogoAppForm::HelpContents() { help_->HelpContents(); }
+void TLogoAppForm::HelpSearch() { help_->HelpSearch(); }
+void TLogoAppForm::HelpHowToUse() { help_->HelpHowToUse(); }
+void TLogoAppForm::Tips1Click() { help_->Tips1Click(); }
+void TLogoAppForm::About1Click() { help_->About1Click(); }

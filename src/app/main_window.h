@@ -1,58 +1,43 @@
 #pragma once
 
-#include "app/document_dialogs.h"
-#include "platform/qt/document_io.h"
-#include "screen/screen_editor.h"
-#include "tools/tool_flow_state.h"
-
-#include "autoerase/examination_state.h"
-#include "autoerase/message_jobs.h"
-#include "engine/engine.h"
-
 #include <QMainWindow>
-#include <QPointer>
+#include <initializer_list>
 #include <memory>
 
+class EditingCommands;
+class EditorDocument;
+class HelpCommands;
+class HelpKey;
+class PrintCommands;
 class QAction;
 class QComboBox;
 class QMenu;
-class QPrinter;
 class QSpinBox;
 class QTextEdit;
-class HelpWindow;
-class ToolDialogs;
-class ToolFlows;
-class ScreenFlows;
+class QToolBar;
+struct ProgramParts;
 
 // The main window: a rich-text editor with a toolbar, a one-line status bar,
 // the menus File, Edit, Tools, Screen Tools and Help, and a right-click menu.
-class TLogoAppForm : public QMainWindow, public ScreenEditor {
+// It builds the widgets and the actions and hands each command to the part
+// that runs it: the program's (the document commands, Encryption Save, the
+// Tools and Screen Tools flows) or its own (editing, printing, help).
+class TLogoAppForm : public QMainWindow {
     Q_OBJECT
 public:
-    // `random` is the program's generator (the tips use it).
-    explicit TLogoAppForm(kx::Random& random, QWidget* parent = nullptr);
+    // `parts` are the program's parts the commands run on; the program fills
+    // them once the window exists.
+    explicit TLogoAppForm(ProgramParts& parts, QWidget* parent = nullptr);
     ~TLogoAppForm() override;
 
-    // Replaces the dialogs the document commands ask through (tests answer them).
-    void set_dialogs(std::unique_ptr<DocumentDialogs> dialogs);
-    // Replaces the dialogs of the Tools commands (tests answer them).
-    void set_tool_dialogs(std::unique_ptr<ToolDialogs> dialogs);
     // Whether the About box greets the user at the first activation.
     void set_greeting(bool enabled) { greet_ = enabled; }
-
-    QTextEdit* editor() const { return RichEdit1; }
-    QComboBox* font_name_box() const { return FontName; }
-    QSpinBox* font_size_box() const { return FontSize; }
-    const QString& document_name() const { return document_name_; }
-    EditorMode editor_mode() const { return mode_; }
-    QPrinter& printer();
-    HelpWindow& help_window();
-    int tip_number() const { return tip_number_; }
-    // The action of a menu item, by its caption as stored (with its '&').
+    // The document in the editor, as the commands work on it.
+    EditorDocument& editor_document() { return *document_; }
+    // The action of a menu item, by the menu's caption and the item's as
+    // stored (with their '&'); an empty menu caption names the right-click menu.
     QAction* action(const QString& menu, const QString& caption) const;
 
-    // Clears the editor without asking: a new, unnamed document.
-    void new_document();
     // Opens `path` as File > Open opens a chosen file, after the unsaved-changes
     // question (a file named on the command line or dropped on the window).
     void open_file(const QString& path);
@@ -63,33 +48,24 @@ public:
     // scratch files with it.
     void end_session();
 
-    // What the Screen Tools need of the editor.
-    void file_new() override { new_document(); }
-    void save_editor(const QString& path, EditorMode mode) override;
-    void load_editor(const QString& path, EditorMode mode) override;
-    void set_editor_mode(EditorMode mode) override { mode_ = mode; }
-    void clear_modified() override;
-    void set_message_font(bool black_8pt) override;
-    void focus_editor() override;
-
-    kx::Engine& engine() { return engine_; }
-    ToolFlowState& flow_state() { return flow_state_; }
-    // Lays the whole document out on the printer's pages.
-    void print_document(QPrinter& printer);
-
 public slots:
-    // Document commands.
+    // File.
     void FileNew();
     void FileOpen();
     void FileSave();
     void FileSaveAs();
+    void EncryptionSave1Click();
+    void EncryptionSaveAs1Click();
+    void Print1Click();
+    void Prin1Click();
     void FileExit();
-    // Editing and formatting.
+    // Edit, and the toolbar's formatting.
     void Undo1Click();
     void Cut1Click();
     void Copy1Click();
     void SelectAll1Click();
     void Paste1Click();
+    void Font1Click();
     void BoldButtonClick();
     void ItalicButtonClick();
     void UnderlineButtonClick();
@@ -98,22 +74,17 @@ public slots:
     void RightClick();
     void FontNameChange(int index);
     void FontSizeChange(int size);
-    void Font1Click();
-    void Print1Click();
-    void Prin1Click();
     // Tools.
     void EmailEncypt400000patterns1Click();
     void MaximumEncypt47million1Click();
     void Decrypt1Click();
     void analizeClick();
     void Erase1Click();
-    // Screen Tools and Encryption Save.
+    // Screen Tools.
     void Emailencrypt1Click();
     void EmailencrptCompact1Click();
-    void Decrypt2Click();
     void Analize1Click();
-    void EncryptionSave1Click();
-    void EncryptionSaveAs1Click();
+    void Decrypt2Click();
     // Help.
     void HelpContents();
     void HelpSearch();
@@ -123,57 +94,56 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    using Command = void (TLogoAppForm::*)();
+    // One row of a menu's table: the caption as stored ("-" for a separator),
+    // shortcut, help context, hint and command.
+    struct MenuItem {
+        const char* caption;
+        const char* shortcut;
+        int help_context;
+        const char* hint;
+        Command command;
+    };
+    // One toolbar button: its picture, hint and command.
+    struct ToolButton {
+        const char* icon;
+        const char* hint;
+        Command command;
+    };
+
     void build_editor();
-    void build_toolbar();
-    void build_menus();
-    void build_help_panels_menu(QMenu* help);
-    void build_popup_menu();
-    void fill_font_names();
+    void build_status_bar();
+    void setup_file_menu();
+    void setup_edit_menu();
+    void setup_tools_menu();
+    void setup_screen_tools_menu();
+    void setup_help_menu();
+    void setup_help_panels_menu(QMenu* help);
+    void setup_toolbar();
+    void setup_font_boxes(QToolBar* bar);
+    void setup_popup_menu();
 
-    // The unsaved-changes question; true when the command may go on.
-    bool may_discard_changes();
-    // Loads the chosen file into the editor and names the document after it;
-    // a failure goes to the error box and leaves the document as it was.
-    void load_file(const QString& path);
-    // Writes the document to `path` in `mode`; false after a failure (already reported).
-    bool write_document(const QString& path, EditorMode mode);
-    // Encryption Save's write: the editor's text alone, whatever the mode.
-    bool write_plain_text(const QString& path);
-    void set_caption_for(const QString& path);
-    void set_caption(const QString& caption);
-    // Adds or removes one character style of the current text attributes.
-    void toggle_style(bool& toggle, void (*apply)(class QTextCharFormat&, bool));
-    void open_help_context(int context);
+    QMenu* add_menu(const char* caption, int help_context, const char* hint, std::initializer_list<MenuItem> items);
+    void add_items(QMenu* menu, std::initializer_list<MenuItem> items);
+    void add_buttons(QToolBar* bar, std::initializer_list<ToolButton> buttons);
+    // Puts a menu item's action on the right-click menu too.
+    void add_to_popup(QAction* action);
 
-    kx::Random& random_;
-    // Program-wide state of the engine, the examination and the Tools flows.
-    kx::Engine engine_;
-    kx::Examination exam_;
-    kx::ReadingJobs reading_jobs_;
-    ToolFlowState flow_state_;
-    std::unique_ptr<ToolDialogs> tool_dialogs_;
-    std::unique_ptr<ToolFlows> tool_flows_;
-    std::unique_ptr<ScreenFlows> screen_flows_;
+    ProgramParts& parts_;
     QTextEdit* RichEdit1 = nullptr;
     QComboBox* FontName = nullptr;
     QSpinBox* FontSize = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    std::unique_ptr<EditorDocument> document_;
+    std::unique_ptr<EditingCommands> editing_;
+    std::unique_ptr<PrintCommands> printing_;
+    std::unique_ptr<HelpCommands> help_;
+    HelpKey* help_key_ = nullptr;
 
-    QString document_name_;
-    EditorMode mode_ = EditorMode::rich_text;
-    bool bold_toggle_ = false;
-    bool italic_toggle_ = false;
-    bool underline_toggle_ = false;
-    int tip_number_ = 1;
     bool greet_ = true;
     bool greeted_ = false;
     bool asks_before_closing_ = true;
-
-    std::unique_ptr<DocumentDialogs> dialogs_;
-    std::unique_ptr<QPrinter> printer_;
-    QPointer<HelpWindow> help_;
 };

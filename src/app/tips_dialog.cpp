@@ -69,6 +69,9 @@ TTipD::TTipD(kx::Random& random, int& tip_number, QWidget* parent)
       next_tip_button_(new QPushButton(tr("&Next Tip"), this)) {
     setWindowTitle(QStringLiteral("KX-TRUX Version 2.0 Helpful Tips"));
     setWindowIcon(program_icon());
+    tip_box_->setObjectName(QStringLiteral("tip_box"));
+    number_box_->setObjectName(QStringLiteral("tip_number_box"));
+    next_tip_button_->setObjectName(QStringLiteral("Button2"));
 
     auto* number_label = new QLabel(QStringLiteral("Tip  No."), this);
     number_label->setTextFormat(Qt::PlainText);
@@ -88,9 +91,10 @@ TTipD::TTipD(kx::Random& random, int& tip_number, QWidget* parent)
     tip_box_->setMinimumSize(360, 130);
 
     auto* ok_button = new QPushButton(tr("&OK"), this);
+    ok_button->setObjectName(QStringLiteral("ok_button"));
     ok_button->setDefault(true);
     connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);
-    connect(next_tip_button_, &QPushButton::clicked, this, &TTipD::next_tip);
+    connect(next_tip_button_, &QPushButton::clicked, this, &TTipD::Button2Click);
 
     auto* number_row = new QHBoxLayout;
     number_row->addWidget(number_label);
@@ -116,10 +120,6 @@ QString TTipD::tip_text(int number) {
     return QString::fromUtf8(tips[static_cast<std::size_t>(number - 1)]);
 }
 
-QTextEdit* TTipD::tip_box() const { return tip_box_; }
-QLineEdit* TTipD::number_box() const { return number_box_; }
-QPushButton* TTipD::next_tip_button() const { return next_tip_button_; }
-
 void TTipD::show_tip() {
     random_.seed_from_clock();
     if (mode_ == 'N') tip_number_ = static_cast<int>(random_.draw(random_tip_count)) + 1;
@@ -129,7 +129,7 @@ void TTipD::show_tip() {
     number_box_->setText(QString::number(tip_number_));
 }
 
-void TTipD::next_tip() {
+void TTipD::Button2Click() {
     mode_ = 'Y';
     tip_number_ += 1;
     if (tip_number_ > tip_count || tip_number_ < 1) tip_number_ = 1;

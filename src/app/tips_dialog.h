@@ -17,17 +17,15 @@ public:
     // `tip_number` is the program-wide tip number, kept between showings.
     TTipD(kx::Random& random, int& tip_number, QWidget* parent = nullptr);
 
+    // The text of tip `number` (1..16).
     static QString tip_text(int number);
-
-    QTextEdit* tip_box() const;
-    QLineEdit* number_box() const;
-    QPushButton* next_tip_button() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private slots:
-    void next_tip();
+    // "&Next Tip".
+    void Button2Click();
 
 private:
     // Shows the tip: a random one in mode 'N', the current number in mode 'Y'.

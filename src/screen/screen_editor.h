@@ -3,8 +3,10 @@
 #include "platform/qt/document_io.h"
 
 #include <QString>
+#include <optional>
 
-// What the Screen Tools need of the main window's editor.
+// What the Screen Tools and Encryption Save need of the document in the main
+// window's editor.
 class ScreenEditor {
 public:
     virtual ~ScreenEditor() = default;
@@ -21,4 +23,10 @@ public:
     // `FileNew`: clears the editor without asking; it held a message that is
     // now erased.
     virtual void file_new() = 0;
+    // The file the document was last opened from or saved to; nothing for a
+    // document never saved ("Untitled").
+    virtual std::optional<QString> document_file() const = 0;
+    // Names the document after the file it was just written to; the window's
+    // caption shows the file's name.
+    virtual void set_document_file(const QString& path) = 0;
 };

@@ -30,6 +30,10 @@ QLabel* label_with_text(const QWidget& parent, const QString& text) {
     return nullptr;
 }
 
+// The dialogs' controls, found by their names.
+QPushButton* ok_button_of(const QDialog& dialog) { return dialog.findChild<QPushButton*>(QStringLiteral("ok_button")); }
+QFrame* text_panel_of(const HelpPanel& panel) { return panel.findChild<QFrame*>(QStringLiteral("text_panel")); }
+
 const QString web_site_line = QStringLiteral("Visit the maker's web site for news and updates.");
 
 }  // namespace
@@ -63,8 +67,8 @@ private slots:
     void about_box_ok_closes_it() {
         TAboutBox1 about;
         about.show();
-        QCOMPARE(about.ok_button()->text(), QStringLiteral("OK"));
-        QVERIFY(about.ok_button()->isDefault());
+        QCOMPARE(ok_button_of(about)->text(), QStringLiteral("OK"));
+        QVERIFY(ok_button_of(about)->isDefault());
         QTest::keyClick(&about, Qt::Key_Return);
         QVERIFY(!about.isVisible());
         QCOMPARE(about.result(), int(QDialog::Accepted));
@@ -114,13 +118,15 @@ private slots:
         QCOMPARE(lines.size(), line_count);
         QCOMPARE(lines.first(), first_line);
         QCOMPARE(lines.last(), last_line);
-        for (const QLabel* label : panel->line_labels()) {
+        const QList<QLabel*> line_labels = text_panel_of(*panel)->findChildren<QLabel*>();
+        QCOMPARE(line_labels.size(), line_count);
+        for (const QLabel* label : line_labels) {
             QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(label->font().pointSize(), 8);
             QVERIFY(label->font().bold());
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
         }
-        QCOMPARE(panel->ok_button()->text(), QStringLiteral("OK"));
+        QCOMPARE(ok_button_of(*panel)->text(), QStringLiteral("OK"));
         auto* banner = panel->findChild<SvgPicture*>(QStringLiteral("banner"));
         QVERIFY(banner != nullptr);
         QVERIFY(banner->is_valid());
@@ -136,22 +142,22 @@ private slots:
     void analyze_panel_puts_its_ok_button_lower() {
         QWidget parent;
         const HelpPanels panels = create_help_panels(&parent);
-        QVERIFY(panels.analyze->text_panel()->minimumHeight() >= 121);
+        QVERIFY(text_panel_of(*panels.analyze)->minimumHeight() >= 121);
         for (HelpPanel* panel : {panels.email, panels.decrypt, panels.analyze, panels.save}) {
             panel->show();
-            QVERIFY(panel->ok_button()->y() >= panel->text_panel()->geometry().bottom());
+            QVERIFY(ok_button_of(*panel)->y() >= text_panel_of(*panel)->geometry().bottom());
         }
-        const int analyze_gap = panels.analyze->ok_button()->y() - panels.analyze->text_panel()->y();
-        const int email_gap = panels.email->ok_button()->y() - panels.email->text_panel()->y();
+        const int analyze_gap = ok_button_of(*panels.analyze)->y() - text_panel_of(*panels.analyze)->y();
+        const int email_gap = ok_button_of(*panels.email)->y() - text_panel_of(*panels.email)->y();
         QVERIFY(analyze_gap > email_gap);
-        QVERIFY(panels.analyze->text_panel()->height() >= 121);
+        QVERIFY(text_panel_of(*panels.analyze)->height() >= 121);
     }
 
     void ok_closes_a_help_panel() {
         QWidget parent;
         HelpPanel* panel = create_help_panels(&parent).erase;
         panel->show();
-        panel->ok_button()->click();
+        ok_button_of(*panel)->click();
         QVERIFY(!panel->isVisible());
     }
 

@@ -52,9 +52,18 @@ QStringList page_files() {
     return QDir(HelpWindow::help_folder()).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
 }
 
-QString shown_file(const HelpWindow& window) { return QFileInfo(window.browser()->source().toLocalFile()).fileName(); }
+// The help window's controls, found by their names.
+QTextBrowser* browser_of(const HelpWindow& window) { return window.findChild<QTextBrowser*>(QStringLiteral("browser")); }
+QLineEdit* search_field_of(const HelpWindow& window) {
+    return window.findChild<QLineEdit*>(QStringLiteral("search_field"));
+}
+QListWidget* keyword_list_of(const HelpWindow& window) {
+    return window.findChild<QListWidget*>(QStringLiteral("keyword_list"));
+}
 
-QString shown_title(const HelpWindow& window) { return window.browser()->documentTitle(); }
+QString shown_file(const HelpWindow& window) { return QFileInfo(browser_of(window)->source().toLocalFile()).fileName(); }
+
+QString shown_title(const HelpWindow& window) { return browser_of(window)->documentTitle(); }
 
 QPushButton* button(const HelpWindow& window, const QString& text) {
     for (QPushButton* candidate : window.findChildren<QPushButton*>()) {
@@ -141,7 +150,7 @@ private slots:
         QVERIFY(window.isVisible());
         QVERIFY(!window.search_panel_shown());
         QCOMPARE(shown_title(window), title);
-        QVERIFY2(window.browser()->toPlainText().contains(mentions), qPrintable(mentions));
+        QVERIFY2(browser_of(window)->toPlainText().contains(mentions), qPrintable(mentions));
     }
 
     void every_context_has_a_page_of_its_own() {
@@ -182,14 +191,14 @@ private slots:
         HelpWindow window;
         window.show_search();
         QVERIFY(window.search_panel_shown());
-        QTest::keyClicks(window.search_field(), QStringLiteral("erase"));
+        QTest::keyClicks(search_field_of(window), QStringLiteral("erase"));
         window.show_context(3);
         QVERIFY(!window.search_panel_shown());
 
         window.show_search();
         QVERIFY(window.search_panel_shown());
-        QVERIFY(window.search_field()->text().isEmpty());
-        QListWidget* list = window.keyword_list();
+        QVERIFY(search_field_of(window)->text().isEmpty());
+        QListWidget* list = keyword_list_of(window);
         QVERIFY(list->count() > 40);
         for (int row = 0; row < list->count(); ++row) QVERIFY(!list->item(row)->isHidden());
     }
@@ -207,8 +216,8 @@ private slots:
         QFETCH(int, least_shown);
         HelpWindow window;
         window.show_search();
-        QTest::keyClicks(window.search_field(), typed);
-        QListWidget* list = window.keyword_list();
+        QTest::keyClicks(search_field_of(window), typed);
+        QListWidget* list = keyword_list_of(window);
         int shown = 0;
         for (int row = 0; row < list->count(); ++row) {
             QListWidgetItem* item = list->item(row);
@@ -240,8 +249,8 @@ private slots:
         QFETCH(QString, title);
         HelpWindow window;
         window.show_search();
-        QTest::keyClicks(window.search_field(), typed);
-        QTest::keyClick(window.search_field(), Qt::Key_Return);
+        QTest::keyClicks(search_field_of(window), typed);
+        QTest::keyClick(search_field_of(window), Qt::Key_Return);
         QVERIFY(!window.search_panel_shown());
         QCOMPARE(shown_title(window), title);
     }
@@ -249,35 +258,35 @@ private slots:
     void arrow_keys_in_the_field_move_through_the_shown_keywords() {
         HelpWindow window;
         window.show_search();
-        QTest::keyClicks(window.search_field(), QStringLiteral("ctrl+"));
-        QListWidget* list = window.keyword_list();
+        QTest::keyClicks(search_field_of(window), QStringLiteral("ctrl+"));
+        QListWidget* list = keyword_list_of(window);
         QCOMPARE(list->currentItem()->text(), QStringLiteral("Ctrl+C"));
-        QTest::keyClick(window.search_field(), Qt::Key_Down);
+        QTest::keyClick(search_field_of(window), Qt::Key_Down);
         QCOMPARE(list->currentItem()->text(), QStringLiteral("Ctrl+E"));
-        QTest::keyClick(window.search_field(), Qt::Key_Down);
-        QTest::keyClick(window.search_field(), Qt::Key_Up);
+        QTest::keyClick(search_field_of(window), Qt::Key_Down);
+        QTest::keyClick(search_field_of(window), Qt::Key_Up);
         QCOMPARE(list->currentItem()->text(), QStringLiteral("Ctrl+E"));
-        QTest::keyClick(window.search_field(), Qt::Key_Return);
+        QTest::keyClick(search_field_of(window), Qt::Key_Return);
         QCOMPARE(shown_title(window), QStringLiteral("Undo (Edit menu)"));
     }
 
     void a_double_clicked_keyword_opens_its_topic() {
         HelpWindow window;
         window.show_search();
-        QListWidget* list = window.keyword_list();
+        QListWidget* list = keyword_list_of(window);
         const auto found = list->findItems(QStringLiteral("Wrong phrase"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         emit list->itemActivated(found.first());
         QCOMPARE(shown_title(window), QStringLiteral("Decrypt (Tools menu)"));
-        QCOMPARE(window.browser()->source().fragment(), QStringLiteral("wrong"));
+        QCOMPARE(browser_of(window)->source().fragment(), QStringLiteral("wrong"));
     }
 
     void every_topic_has_a_keyword() {
         HelpWindow window;
         window.show_search();
         QSet<QString> targets;
-        for (int row = 0; row < window.keyword_list()->count(); ++row) {
-            const QUrl target(window.keyword_list()->item(row)->data(Qt::UserRole).toString());
+        for (int row = 0; row < keyword_list_of(window)->count(); ++row) {
+            const QUrl target(keyword_list_of(window)->item(row)->data(Qt::UserRole).toString());
             targets.insert(target.path());
         }
         for (int context : all_contexts) {
@@ -321,11 +330,11 @@ private slots:
     void a_link_opens_its_page() {
         HelpWindow window;
         window.show_contents();
-        QVERIFY(window.browser()->find(QStringLiteral("Maximum Encrypt 4.7 million patterns")));
+        QVERIFY(browser_of(window)->find(QStringLiteral("Maximum Encrypt 4.7 million patterns")));
         // The found text is a link of the contents; following it opens its topic.
-        const QString href = window.browser()->textCursor().charFormat().anchorHref();
+        const QString href = browser_of(window)->textCursor().charFormat().anchorHref();
         QCOMPARE(href, QStringLiteral("tools-maximum-encrypt.html"));
-        window.browser()->setSource(window.browser()->source().resolved(QUrl(href)));
+        browser_of(window)->setSource(browser_of(window)->source().resolved(QUrl(href)));
         QCOMPARE(shown_title(window), QStringLiteral("Maximum Encrypt 4.7 million patterns (Tools menu)"));
     }
 

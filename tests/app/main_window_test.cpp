@@ -1,19 +1,26 @@
 // The main window headless: its command table, the document commands with
 // answered dialogs, formatting, printing to a PDF file and the greeting.
 #include "app/app_texts.h"
+#include "app/editor_document.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/print_commands.h"
+#include "app/program.h"
 #include "tools/password_dialog.h"
 
-#include "engine/random.h"
 #include "support/scripted_document_dialogs.h"
+#include "support/scripted_tool_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/window_widgets.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSpinBox>
@@ -21,7 +28,13 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
+
+using kx::test::editor_of;
+using kx::test::font_name_box_of;
+using kx::test::font_size_box_of;
 
 namespace {
 
@@ -31,6 +44,11 @@ QByteArray content_of(const QString& path) {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
+}
+
+// The file name of the page a help window shows.
+QString shown_page(const HelpWindow& help) {
+    return QFileInfo(help.findChild<QTextBrowser*>()->source().toLocalFile()).fileName();
 }
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -45,8 +63,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    kx::Random random;
-    std::unique_ptr<TLogoAppForm> window;
+    std::unique_ptr<Program> program;
+    TLogoAppForm* window = nullptr;
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<kx::test::TempFolder> folder;
 
@@ -56,15 +74,16 @@ private:
 private slots:
     void init() {
         folder = std::make_unique<kx::test::TempFolder>();
-        window = std::make_unique<TLogoAppForm>(random);
+        program = std::make_unique<Program>();
+        window = &program->window();
         window->set_greeting(false);
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
-        window->set_dialogs(std::move(scripted));
+        program->set_document_dialogs(std::move(scripted));
     }
     void cleanup() {
-        window->editor()->document()->setModified(false);
-        window.reset();
+        editor_of(*window)->document()->setModified(false);
+        program.reset();
         folder.reset();
     }
 
@@ -136,7 +155,7 @@ private slots:
     }
 
     void menu_items_run_their_commands() {
-        QTextEdit* editor = window->editor();
+        QTextEdit* editor = editor_of(*window);
         editor->setPlainText(QStringLiteral("some text"));
         window->action("&Edit", "Select &All")->trigger();
         QCOMPARE(editor->textCursor().selectedText(), QStringLiteral("some text"));
@@ -157,6 +176,147 @@ private slots:
         QCOMPARE(dialogs->asked.last(), QStringLiteral("open"));
     }
 
+    void right_click_menu_items_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("menu");  // the menu whose action the item shares; empty for its own
+        QTest::newRow("e-mail") << 0 << "&E-mail encrypt 400,000 patterns" << "E-mail encrypt a message on screen."
+                                << "&Screen Tools";
+        QTest::newRow("compact") << 1 << "&Compact E-mail encrypt 400,000 patterns"
+                                 << "Encrypt only in text form saving space on a encoded message." << "";
+        QTest::newRow("analyze") << 2 << "&Analyze" << "Analize a encoded message on screen." << "";
+        QTest::newRow("decrypt") << 3 << "&Decrypt" << "Decrypt an encoded message on screen." << "";
+        QTest::newRow("font") << 5 << "&Font..."
+                              << "Change font stlye, size, color, bold, italic, .etc to what you highlighted."
+                              << "&Edit";
+    }
+
+    void right_click_menu_items() {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(QString, menu);
+        const QList<QAction*> items = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"))->actions();
+        QCOMPARE(items.size(), 6);
+        QVERIFY(items.at(4)->isSeparator());
+        QAction* item = items.at(index);
+        QCOMPARE(item->text(), caption);
+        QCOMPARE(item->statusTip(), hint);
+        QAction* menu_item = window->action(menu.isEmpty() ? QStringLiteral("&Screen Tools") : menu, caption);
+        QVERIFY(menu_item != nullptr);
+        // The same caption and hint: the menu item's own action, whose
+        // shortcut this menu does not show. A hint of its own: an action of its own.
+        QCOMPARE(item == menu_item, !menu.isEmpty());
+        QVERIFY(item->shortcut().isEmpty() || !item->isShortcutVisibleInContextMenu());
+    }
+
+    void right_click_menu_runs_the_screen_tools_and_the_font_dialog() {
+        QAction* compact = window->action(QString(), QStringLiteral("&Compact E-mail encrypt 400,000 patterns"));
+        QVERIFY(compact != nullptr);
+        editor_of(*window)->setPlainText(QStringLiteral("words"));
+        // With no phrase given the command ends at its password dialog.
+        auto tools = std::make_unique<kx::test::ScriptedToolDialogs>();
+        kx::test::ScriptedToolDialogs* asked = tools.get();
+        program->set_tool_dialogs(std::move(tools));
+        compact->trigger();
+        QCOMPARE(asked->log, (std::vector<std::string>{"password:Compact E-mail encrypt on screen|ON SCREEN"}));
+        QCOMPARE(editor_of(*window)->toPlainText(), QStringLiteral("words"));
+    }
+
+    void toolbar_items_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("left to right") << QStringList{
+            "gap",           "Open file button", "Save button", "Print button",
+            "gap",           "FontName",         "FontSize",    "gap",
+            "gap",           "Undo button",      "gap",         "Bold button",
+            "Italic button", "Underline button", "gap",         "Align LEFT",
+            "Align CENTER",  "Align RIGHT",      "gap"};
+    }
+
+    void toolbar_items() {
+        QFETCH(QStringList, items);
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+        QStringList shown;
+        for (QAction* act : bar->actions()) {
+            QWidget* widget = bar->widgetForAction(act);
+            if (qobject_cast<QToolButton*>(widget)) {
+                shown << act->toolTip();
+                QCOMPARE(act->statusTip(), act->toolTip());
+                QVERIFY(!act->icon().isNull());
+            } else if (qobject_cast<QComboBox*>(widget) || qobject_cast<QSpinBox*>(widget)) {
+                shown << widget->objectName();
+            } else {
+                QCOMPARE(widget->width(), 3);
+                shown << QStringLiteral("gap");
+            }
+        }
+        QCOMPARE(shown, items);
+        QCOMPARE(font_name_box_of(*window)->toolTip(), QStringLiteral("Font Name"));
+        QCOMPARE(font_name_box_of(*window)->statusTip(), QStringLiteral("Select font name"));
+        QCOMPARE(font_size_box_of(*window)->toolTip(), QStringLiteral("Font Size"));
+        QCOMPARE(font_size_box_of(*window)->statusTip(), QStringLiteral("Select font size"));
+    }
+
+    void toolbar_buttons_run_their_commands() {
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+        auto button = [bar](const char* hint) -> QAction* {
+            for (QAction* act : bar->actions())
+                if (act->toolTip() == QLatin1String(hint)) return act;
+            return nullptr;
+        };
+        QTextEdit* editor = editor_of(*window);
+        editor->setPlainText(QStringLiteral("word"));
+        editor->selectAll();
+        button("Bold button")->trigger();
+        QCOMPARE(editor->currentCharFormat().fontWeight(), int(QFont::Bold));
+        button("Align CENTER")->trigger();
+        QCOMPARE(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        button("Undo button")->trigger();
+        button("Undo button")->trigger();
+        QCOMPARE(editor->currentCharFormat().fontWeight(), int(QFont::Normal));
+        editor->document()->setModified(false);
+        button("Save button")->trigger();
+        QCOMPARE(dialogs->asked.last(), QStringLiteral("save:Save as"));
+        button("Open file button")->trigger();
+        QCOMPARE(dialogs->asked.last(), QStringLiteral("open"));
+    }
+
+    void f1_opens_the_topic_of_what_it_is_pressed_on() {
+        window->show();
+        // The mouse away from the window: the control with the focus counts.
+        QCursor::setPos(window->geometry().bottomRight() + QPoint(40, 40));
+        font_name_box_of(*window)->setFocus();
+        QTest::keyClick(font_name_box_of(*window), Qt::Key_F1);
+        auto* help = window->findChild<HelpWindow*>();
+        QVERIFY(help != nullptr);
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(14));
+
+        // A highlighted menu item: its topic, and the menu closes.
+        auto* file = window->findChild<QMenu*>(QStringLiteral("File"));
+        file->popup(window->geometry().topLeft());
+        file->setActiveAction(window->action(QStringLiteral("&File"), QStringLiteral("E&xit")));
+        QTest::keyClick(file, Qt::Key_F1);
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(8));
+        QVERIFY(!file->isVisible());
+
+        // A menu with nothing highlighted: the menu's own topic.
+        auto* edit = window->findChild<QMenu*>(QStringLiteral("Edit"));
+        edit->popup(window->geometry().topLeft());
+        edit->setActiveAction(nullptr);
+        QTest::keyClick(edit, Qt::Key_F1);
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(17));
+
+        // The right-click menu has no topics, also on the items it shares with the menus.
+        auto* popup = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        popup->popup(window->geometry().topLeft());
+        popup->setActiveAction(popup->actions().constFirst());
+        QTest::keyClick(popup, Qt::Key_F1);
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(17));
+        QCOMPARE(window->findChildren<HelpWindow*>().size(), 1);
+        popup->close();
+    }
+
     void menu_order() {
         QStringList titles;
         for (QAction* act : window->menuBar()->actions()) titles << act->text();
@@ -164,7 +324,7 @@ private slots:
     }
 
     void font_name_box_is_sorted_and_leaves_the_editor_font() {
-        QComboBox* box = window->font_name_box();
+        QComboBox* box = font_name_box_of(*window);
         QVERIFY(box->count() > 0);
         QStringList names;
         for (int i = 0; i < box->count(); ++i) names << box->itemText(i);
@@ -172,9 +332,9 @@ private slots:
         sorted.sort(Qt::CaseInsensitive);
         QCOMPARE(names, sorted);
         QCOMPARE(box->currentIndex(), 0);
-        QCOMPARE(window->editor()->document()->defaultFont().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(window->font_size_box()->value(), 8);
-        QCOMPARE(window->font_size_box()->maximum(), 100);
+        QCOMPARE(editor_of(*window)->document()->defaultFont().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(font_size_box_of(*window)->value(), 8);
+        QCOMPARE(font_size_box_of(*window)->maximum(), 100);
     }
 
     void captions_follow_the_document() {
@@ -185,11 +345,11 @@ private slots:
         dialogs->open_answers.push_back(path("letter.rtf"));
         window->FileOpen();
         QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - letter.rtf"));
-        QCOMPARE(window->document_name(), path("letter.rtf"));
+        QCOMPARE(window->editor_document().name(), path("letter.rtf"));
         dialogs->save_answers.push_back(path("copy.rtf"));
         window->FileSaveAs();
         QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - copy.rtf"));
-        window->editor()->insertPlainText(QStringLiteral("more "));
+        editor_of(*window)->insertPlainText(QStringLiteral("more "));
         QVERIFY(window->isWindowModified());
         window->FileSave();
         QVERIFY(!window->isWindowModified());
@@ -197,10 +357,10 @@ private slots:
     }
 
     void saving_an_untitled_document_asks_for_a_name() {
-        window->editor()->setPlainText(QStringLiteral("text"));
+        editor_of(*window)->setPlainText(QStringLiteral("text"));
         window->FileSave();
         QCOMPARE(dialogs->asked, QStringList{QStringLiteral("save:Save as")});
-        QCOMPARE(window->document_name(), QStringLiteral("Untitled"));
+        QCOMPARE(window->editor_document().name(), QStringLiteral("Untitled"));
     }
 
     void save_as_over_an_existing_file_data() {
@@ -215,7 +375,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, written);
         write(path("old.txt"), "old content");
-        window->editor()->setPlainText(QStringLiteral("new content"));
+        editor_of(*window)->setPlainText(QStringLiteral("new content"));
         QString before = caption();
         dialogs->save_answers.push_back(path("old.txt"));
         dialogs->confirm_answers.push_back(DocumentDialogs::Answer(answer));
@@ -230,7 +390,7 @@ private slots:
         write(path("Untitled"), "plain");
         dialogs->open_answers.push_back(path("Untitled"));
         window->FileOpen();
-        window->editor()->append(QStringLiteral("more"));
+        editor_of(*window)->append(QStringLiteral("more"));
         window->FileSave();
         QVERIFY(dialogs->asked.filter(QStringLiteral("save:")).isEmpty());
         QVERIFY(content_of(path("Untitled")).startsWith("{\\rtf1"));
@@ -240,7 +400,7 @@ private slots:
         write(path("notes.txt"), "first line\r\nsecond {line}\r\n");
         dialogs->open_answers.push_back(path("notes.txt"));
         window->FileOpen();
-        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("first line\nsecond {line}\n"));
+        QCOMPARE(editor_of(*window)->toPlainText(), QStringLiteral("first line\nsecond {line}\n"));
         window->FileSave();
         QByteArray saved = content_of(path("notes.txt"));
         QVERIFY(saved.startsWith("{\\rtf1"));
@@ -249,34 +409,37 @@ private slots:
 
     void f1_in_a_modal_dialog_opens_its_topic_in_a_window_the_dialog_does_not_block() {
         ToolFlowState state;
-        TPassDLG dialog(state, window.get());
+        TPassDLG dialog(state, window);
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
-        QTest::keyClick(dialog.Password, Qt::Key_F1);
+        // The dialog opens with the focus in its phrase box.
+        QWidget* phrase_box = dialog.focusWidget();
+        QVERIFY(qobject_cast<QLineEdit*>(phrase_box) != nullptr);
+        QTest::keyClick(phrase_box, Qt::Key_F1);
         auto* help = dialog.findChild<HelpWindow*>();
         QVERIFY(help != nullptr);
         QVERIFY(help->isVisible());
-        QVERIFY(help->browser()->source().toString().endsWith(HelpWindow::page_for_context(35)));
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(35));
     }
 
     void undo_after_opening_never_brings_the_previous_document_back() {
-        QTest::keyClicks(window->editor(), "the document before");
-        window->editor()->document()->setModified(false);
+        QTest::keyClicks(editor_of(*window), "the document before");
+        editor_of(*window)->document()->setModified(false);
         write(path("letter.rtf"), "{\\rtf1 \\b opened\\b0}");
         dialogs->open_answers.push_back(path("letter.rtf"));
         window->FileOpen();
         window->Undo1Click();
-        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("opened"));
+        QCOMPARE(editor_of(*window)->toPlainText(), QStringLiteral("opened"));
     }
 
     void plain_text_mode_saves_and_loads_bare_text() {
-        window->set_editor_mode(EditorMode::plain_text);
+        window->editor_document().set_editor_mode(EditorMode::plain_text);
         write(path("doc.rtf"), "{\\rtf1 \\b bold\\b0}");
         dialogs->open_answers.push_back(path("doc.rtf"));
         window->FileOpen();
-        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("{\\rtf1 \\b bold\\b0}"));
-        window->editor()->setPlainText(QStringLiteral("line one\nline two"));
+        QCOMPARE(editor_of(*window)->toPlainText(), QStringLiteral("{\\rtf1 \\b bold\\b0}"));
+        editor_of(*window)->setPlainText(QStringLiteral("line one\nline two"));
         dialogs->save_answers.push_back(path("bare.txt"));
         window->FileSaveAs();
         QCOMPARE(content_of(path("bare.txt")), QByteArray("line one\r\nline two"));
@@ -286,17 +449,17 @@ private slots:
         dialogs->open_answers.push_back(path("missing.rtf"));
         window->FileOpen();
         QCOMPARE(dialogs->errors, QStringList{QStringLiteral("Cannot open file ") + path("missing.rtf")});
-        QCOMPARE(window->document_name(), QStringLiteral("Untitled"));
+        QCOMPARE(window->editor_document().name(), QStringLiteral("Untitled"));
         dialogs->save_answers.push_back(path("no/such/folder.rtf"));
         window->FileSaveAs();
         QCOMPARE(dialogs->errors.last(), QStringLiteral("Cannot create file ") + path("no/such/folder.rtf"));
         if (QFile::exists(QStringLiteral("/dev/full"))) {
-            window->editor()->setPlainText(QStringLiteral("x"));
+            editor_of(*window)->setPlainText(QStringLiteral("x"));
             dialogs->save_answers.push_back(QStringLiteral("/dev/full"));
             dialogs->confirm_answers.push_back(DocumentDialogs::Answer::yes);
             window->FileSaveAs();
             QCOMPARE(dialogs->errors.last(), QStringLiteral("Failed to Save Stream"));
-            QCOMPARE(window->document_name(), QStringLiteral("Untitled"));
+            QCOMPARE(window->editor_document().name(), QStringLiteral("Untitled"));
         }
     }
 
@@ -315,40 +478,40 @@ private slots:
             if (way == "exit") window->FileExit();
         };
         window->show();
-        window->editor()->insertPlainText(QStringLiteral("precious"));
-        QVERIFY(window->editor()->document()->isModified());
+        editor_of(*window)->insertPlainText(QStringLiteral("precious"));
+        QVERIFY(editor_of(*window)->document()->isModified());
         // Cancel keeps everything.
         dialogs->confirm_answers.push_back(DocumentDialogs::Answer::cancel);
         go();
         QCOMPARE(dialogs->asked.first(), QStringLiteral("Save changes to Untitled?"));
-        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("precious"));
+        QCOMPARE(editor_of(*window)->toPlainText(), QStringLiteral("precious"));
         QVERIFY(window->isVisible());
         // Yes with a cancelled Save As stops too: nothing was saved.
         dialogs->confirm_answers.push_back(DocumentDialogs::Answer::yes);
         go();
-        QCOMPARE(window->editor()->toPlainText(), QStringLiteral("precious"));
+        QCOMPARE(editor_of(*window)->toPlainText(), QStringLiteral("precious"));
         // Yes with a name saves and goes on.
         dialogs->confirm_answers.push_back(DocumentDialogs::Answer::yes);
         dialogs->save_answers.push_back(path("kept.rtf"));
         go();
         QVERIFY(content_of(path("kept.rtf")).contains("precious"));
-        if (way == "new") QCOMPARE(window->editor()->toPlainText(), QString());
+        if (way == "new") QCOMPARE(editor_of(*window)->toPlainText(), QString());
         if (way == "exit") QVERIFY(!window->isVisible());
     }
 
     void the_auto_erase_clearing_never_asks() {
-        window->editor()->setPlainText(QStringLiteral("message"));
-        QTest::keyClicks(window->editor(), "typed");
+        editor_of(*window)->setPlainText(QStringLiteral("message"));
+        QTest::keyClicks(editor_of(*window), "typed");
         QVERIFY(window->isWindowModified());
-        window->new_document();
+        window->editor_document().file_new();
         QVERIFY(dialogs->asked.isEmpty());
         QVERIFY(!window->isWindowModified());
-        QCOMPARE(window->editor()->toPlainText(), QString());
+        QCOMPARE(editor_of(*window)->toPlainText(), QString());
         QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - [Untitled]"));
     }
 
     void style_toggles_follow_their_clicks_not_the_text() {
-        QTextEdit* editor = window->editor();
+        QTextEdit* editor = editor_of(*window);
         editor->setPlainText(QStringLiteral("one two"));
         QTextCursor cursor = editor->textCursor();
         cursor.setPosition(0);
@@ -375,34 +538,34 @@ private slots:
     }
 
     void alignment_and_font_choices_apply_to_the_selection() {
-        QTextEdit* editor = window->editor();
+        QTextEdit* editor = editor_of(*window);
         editor->setPlainText(QStringLiteral("word"));
         editor->selectAll();
         window->CenterClick();
         QCOMPARE(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         window->RightClick();
         QVERIFY(editor->alignment() & Qt::AlignRight);
-        window->font_size_box()->setValue(20);
+        font_size_box_of(*window)->setValue(20);
         QCOMPARE(editor->currentCharFormat().fontPointSize(), 20.0);
         window->FontNameChange(0);
         QCOMPARE(editor->currentCharFormat().fontFamilies().toStringList().value(0),
-                 window->font_name_box()->itemText(0));
+                 font_name_box_of(*window)->itemText(0));
         QCOMPARE(editor->currentCharFormat().fontPointSize(), 20.0);
     }
 
     void printing_to_a_pdf_file_gives_pages() {
-        window->editor()->setPlainText(QString(QStringLiteral("A line of the letter.\n")).repeated(200));
+        editor_of(*window)->setPlainText(QString(QStringLiteral("A line of the letter.\n")).repeated(200));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path("letter.pdf"));
-        window->print_document(printer);
+        print_document(window->editor_document(), printer);
         QByteArray pdf = content_of(path("letter.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page>") >= 2);
 
-        window->editor()->clear();
+        editor_of(*window)->clear();
         printer.setOutputFileName(path("empty.pdf"));
-        window->print_document(printer);
+        print_document(window->editor_document(), printer);
         QVERIFY(content_of(path("empty.pdf")).startsWith("%PDF"));
     }
 
@@ -422,7 +585,7 @@ private slots:
         window->activateWindow();
         QTRY_COMPARE(shown, 1);
         QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(window.get(), &activate);
+        QApplication::sendEvent(window, &activate);
         QTest::qWait(100);
         QCOMPARE(shown, 1);
         window->About1Click();

@@ -3,12 +3,14 @@
 #include "app/command_line.h"
 #include "app/file_drop.h"
 #include "app/app_texts.h"
+#include "app/editor_document.h"
 #include "app/main_window.h"
+#include "app/program.h"
 
-#include "engine/random.h"
 #include "support/scripted_document_dialogs.h"
 #include "support/scripted_tool_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/window_widgets.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -23,6 +25,7 @@
 #include <QtTest>
 
 using Answer = DocumentDialogs::Answer;
+using kx::test::editor_of;
 
 namespace {
 
@@ -70,14 +73,14 @@ class OpenFileTest : public QObject {
     Q_OBJECT
 
 private:
-    kx::Random random;
     std::unique_ptr<kx::test::TempFolder> folder;
-    std::unique_ptr<TLogoAppForm> window;
+    std::unique_ptr<Program> program;
+    TLogoAppForm* window = nullptr;
     kx::test::ScriptedDocumentDialogs* dialogs = nullptr;
 
     QString path(const QString& name) const { return QString::fromStdString(folder->file(name.toStdString())); }
     QString caption() const { return window->windowTitle().remove(QStringLiteral("[*]")); }
-    QString text() const { return window->editor()->toPlainText(); }
+    QString text() const { return editor_of(*window)->toPlainText(); }
 
     Qt::DropAction last_drop_action = Qt::IgnoreAction;
 
@@ -99,16 +102,17 @@ private:
 private slots:
     void init() {
         folder = std::make_unique<kx::test::TempFolder>();
-        window = std::make_unique<TLogoAppForm>(random);
+        program = std::make_unique<Program>();
+        window = &program->window();
         window->set_greeting(false);
         auto scripted = std::make_unique<kx::test::ScriptedDocumentDialogs>();
         dialogs = scripted.get();
-        window->set_dialogs(std::move(scripted));
+        program->set_document_dialogs(std::move(scripted));
         window->resize(543, 376);
     }
     void cleanup() {
-        window->editor()->document()->setModified(false);
-        window.reset();
+        editor_of(*window)->document()->setModified(false);
+        program.reset();
         folder.reset();
     }
 
@@ -152,7 +156,7 @@ private slots:
         kx::open_start_file(*window, path(name));
         QTRY_COMPARE(dialogs->errors, QStringList{QStringLiteral("Cannot open file ") + path(name)});
         QCOMPARE(text(), QString());
-        QCOMPARE(window->document_name(), app_text::untitled);
+        QCOMPARE(window->editor_document().name(), app_text::untitled);
         QCOMPARE(caption(), app_text::caption);
         QVERIFY(dialogs->asked.isEmpty());
     }
@@ -161,15 +165,15 @@ private slots:
         write(path(QStringLiteral("letter.rtf")), letter_rtf);
         window->show();
         kx::open_start_file(*window, path(QStringLiteral("letter.rtf")));
-        QTRY_COMPARE(window->document_name(), path(QStringLiteral("letter.rtf")));
+        QTRY_COMPARE(window->editor_document().name(), path(QStringLiteral("letter.rtf")));
         QCOMPARE(text(), QStringLiteral("Dear Ann,\nsee you soon."));
-        QTextCursor ann = window->editor()->document()->find(QStringLiteral("Ann"));
+        QTextCursor ann = editor_of(*window)->document()->find(QStringLiteral("Ann"));
         QVERIFY(!ann.isNull());
         QVERIFY(ann.charFormat().font().bold());
-        QTextCursor dear = window->editor()->document()->find(QStringLiteral("Dear"));
+        QTextCursor dear = editor_of(*window)->document()->find(QStringLiteral("Dear"));
         QVERIFY(!dear.charFormat().font().bold());
         QCOMPARE(caption(), app_text::caption + QStringLiteral(" - letter.rtf"));
-        QVERIFY(!window->editor()->document()->isModified());
+        QVERIFY(!editor_of(*window)->document()->isModified());
         QVERIFY(dialogs->errors.isEmpty());
     }
 
@@ -178,7 +182,7 @@ private slots:
     void an_email_message_from_the_command_line_decrypts_on_screen() {
         auto scripted = std::make_unique<kx::test::ScriptedToolDialogs>();
         kx::test::ScriptedToolDialogs* tools = scripted.get();
-        window->set_tool_dialogs(std::move(scripted));
+        program->set_tool_dialogs(std::move(scripted));
         write(path(QStringLiteral("phrase")), "a quiet harbour\n");
         write(path(QStringLiteral("letter.txt")), "Dear Ann,\r\nsee you soon.\r\n");
         ProgramRun encrypted = run_program(QStringLiteral(KX_CLI_PATH),
@@ -189,7 +193,7 @@ private slots:
 
         window->show();
         kx::open_start_file(*window, path(QStringLiteral("letter.kx")));
-        QTRY_COMPARE(window->document_name(), path(QStringLiteral("letter.kx")));
+        QTRY_COMPARE(window->editor_document().name(), path(QStringLiteral("letter.kx")));
         QVERIFY(text().startsWith(QStringLiteral("<<<KX-TRUX 2.0 do not alter>>>")));
         tools->passwords = {kx::test::PasswordAnswer{true, QStringLiteral("a quiet harbour"), QString()}};
         window->Decrypt2Click();
@@ -230,13 +234,13 @@ private slots:
         QFETCH(QString, target);
         write(path(QStringLiteral("letter.rtf")), letter_rtf);
         window->show();
-        QWidget* on = target == QLatin1String("editor") ? window->editor()->viewport()
+        QWidget* on = target == QLatin1String("editor") ? editor_of(*window)->viewport()
                                                          : static_cast<QWidget*>(window->findChild<QToolBar*>());
         QVERIFY(on);
         QVERIFY(drop_on(on, files_data({path(QStringLiteral("letter.rtf"))})));
         // A move would make the file manager delete the file.
         QCOMPARE(last_drop_action, Qt::CopyAction);
-        QCOMPARE(window->document_name(), path(QStringLiteral("letter.rtf")));
+        QCOMPARE(window->editor_document().name(), path(QStringLiteral("letter.rtf")));
         QCOMPARE(text(), QStringLiteral("Dear Ann,\nsee you soon."));
         QVERIFY(!text().contains(QStringLiteral("file:")));
     }
@@ -252,13 +256,13 @@ private slots:
         QFETCH(bool, opened);
         write(path(QStringLiteral("notes.txt")), "from the file\r\n");
         window->show();
-        window->editor()->setPlainText(QStringLiteral("typed and not saved"));
-        window->editor()->document()->setModified(true);
+        editor_of(*window)->setPlainText(QStringLiteral("typed and not saved"));
+        editor_of(*window)->document()->setModified(true);
         dialogs->confirm_answers = {Answer(answer)};
-        QVERIFY(drop_on(window->editor()->viewport(), files_data({path(QStringLiteral("notes.txt"))})));
+        QVERIFY(drop_on(editor_of(*window)->viewport(), files_data({path(QStringLiteral("notes.txt"))})));
         QCOMPARE(dialogs->asked, QStringList{app_text::save_changes.arg(app_text::untitled)});
         QCOMPARE(text(), opened ? QStringLiteral("from the file\n") : QStringLiteral("typed and not saved"));
-        QCOMPARE(window->document_name(), opened ? path(QStringLiteral("notes.txt")) : app_text::untitled);
+        QCOMPARE(window->editor_document().name(), opened ? path(QStringLiteral("notes.txt")) : app_text::untitled);
     }
 
     void text_dragged_on_the_editor_is_left_to_the_editor() {
@@ -266,7 +270,7 @@ private slots:
         QMimeData data;
         data.setText(QStringLiteral("dragged words"));
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->editor()->viewport(), &enter);
+        QApplication::sendEvent(editor_of(*window)->viewport(), &enter);
         QVERIFY(enter.isAccepted());
     }
 
@@ -288,13 +292,13 @@ private slots:
         write(path(QStringLiteral("letter.rtf")), letter_rtf);
         write(path(QStringLiteral("notes.txt")), "notes");
         window->show();
-        QWidget* on = target == QLatin1String("editor") ? window->editor()->viewport()
+        QWidget* on = target == QLatin1String("editor") ? editor_of(*window)->viewport()
                                                          : static_cast<QWidget*>(window->findChild<QToolBar*>());
         QStringList paths;
         for (const QString& name : names) paths << path(name);
         QVERIFY(!drop_on(on, files_data(paths), Qt::DropActions(actions)));
         QCOMPARE(text(), QString());  // no file names pasted either
-        QCOMPARE(window->document_name(), app_text::untitled);
+        QCOMPARE(window->editor_document().name(), app_text::untitled);
         QVERIFY(dialogs->asked.isEmpty());
         QVERIFY(QFile::exists(path(QStringLiteral("letter.rtf"))));
     }

@@ -2,14 +2,17 @@
 // typed and formatted in the main window, encrypted on screen, saved, decrypted
 // by the Tools menu, by the command-line program and back on screen.
 #include "app/app_texts.h"
+#include "app/editor_document.h"
 #include "app/main_window.h"
+#include "app/program.h"
 
 #include "autoerase/message_texts.h"
-#include "engine/random.h"
 #include "platform/file_ops.h"
+#include "platform/qt/document_dialogs.h"
 #include "richtext/rtf_reader.h"
 #include "support/scripted_tool_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/window_widgets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +29,7 @@
 using kx::test::ChooserAnswer;
 using kx::test::PasswordAnswer;
 using kx::test::ScriptedToolDialogs;
+using kx::test::editor_of;
 
 namespace {
 
@@ -88,15 +92,15 @@ class ScreenToolsTest : public QObject {
     Q_OBJECT
 
 private:
-    kx::Random random;
     std::unique_ptr<kx::test::TempFolder> folder;
-    std::unique_ptr<TLogoAppForm> window;
+    std::unique_ptr<Program> program;
+    TLogoAppForm* window = nullptr;
     ScriptedToolDialogs* tools = nullptr;
     SaveDialogs* documents = nullptr;
     QString saved_folder;
 
     QString path(const QString& name) const { return QString::fromStdString(folder->file(name.toStdString())); }
-    QTextEdit* editor() const { return window->editor(); }
+    QTextEdit* editor() const { return editor_of(*window); }
 
     // A letter with a centred heading, bold and coloured words and a second font.
     void type_letter() {
@@ -152,7 +156,7 @@ private:
     // The editor's document as the program saves it, read back as rich text.
     kx::RichDocument editor_as_rich_text() {
         const QString saved = path(QStringLiteral("editor.rtf"));
-        window->save_editor(saved, EditorMode::rich_text);
+        window->editor_document().save_editor(saved, EditorMode::rich_text);
         auto document = kx::read_rtf(content_of(saved).toStdString());
         return document.value_or(kx::RichDocument{});
     }
@@ -167,19 +171,20 @@ private slots:
         folder = std::make_unique<kx::test::TempFolder>();
         qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
         QDir::setCurrent(QString::fromStdString(folder->path()));
-        window = std::make_unique<TLogoAppForm>(random);
+        program = std::make_unique<Program>();
+        window = &program->window();
         window->set_greeting(false);
         auto scripted = std::make_unique<ScriptedToolDialogs>();
         tools = scripted.get();
-        window->set_tool_dialogs(std::move(scripted));
+        program->set_tool_dialogs(std::move(scripted));
         auto saves = std::make_unique<SaveDialogs>();
         documents = saves.get();
-        window->set_dialogs(std::move(saves));
+        program->set_document_dialogs(std::move(saves));
     }
 
     void cleanup() {
         editor()->document()->setModified(false);
-        window.reset();
+        program.reset();
         QDir::setCurrent(saved_folder);
         folder.reset();
     }
@@ -212,8 +217,8 @@ private slots:
         QVERIFY(!saved.startsWith("{\\rtf"));
         QCOMPARE(QString::fromUtf8(saved).remove('\r'), message);
         QVERIFY(window->windowTitle().contains(QStringLiteral("letter.kx")));
-        QCOMPARE(window->document_name(), path(QStringLiteral("letter.kx")));
-        QVERIFY(window->editor_mode() == EditorMode::rich_text);
+        QCOMPARE(window->editor_document().name(), path(QStringLiteral("letter.kx")));
+        QVERIFY(window->editor_document().mode() == EditorMode::rich_text);
 
         // Tools > Decrypt gives the rich text back.
         tools->log.clear();
@@ -247,7 +252,7 @@ private slots:
         const QString message = encrypt_on_screen(false);
 
         // A new document: lines of mail, the pasted message, more mail.
-        window->new_document();
+        window->editor_document().file_new();
         auto mime = new QMimeData;
         mime->setText(QString::fromUtf8(with_line_ends(
             QStringLiteral("From: Bob\nSubject: notes\n\n") + message + QStringLiteral("\n\nBob\n"), line_end)));
@@ -258,7 +263,7 @@ private slots:
         decrypt_on_screen(phrase);
         QVERIFY2(tools->said("info:" + kx::text::unlimited), tools->log.empty() ? "" : tools->log.front().c_str());
         QVERIFY(tools->said("job:E-mail decrypt on screen|Decrypting Character"));
-        QVERIFY(window->editor_mode() == EditorMode::rich_text);
+        QVERIFY(window->editor_document().mode() == EditorMode::rich_text);
         check_letter_formatting(editor_as_rich_text());
         QVERIFY(!editor()->document()->isModified());
     }
@@ -270,7 +275,7 @@ private slots:
         const QString message = encrypt_on_screen(false);
         write(path(QStringLiteral("mail.txt")),
               with_line_ends(QStringLiteral("Hello,\n") + message + QStringLiteral("\nBye\n"), line_end));
-        window->new_document();
+        window->editor_document().file_new();
         documents->open_answers = {path(QStringLiteral("mail.txt"))};
         window->FileOpen();
         decrypt_on_screen(phrase);
@@ -301,7 +306,7 @@ private slots:
         QVERIFY(tools->said("info:" + kx::text::one_try));
         QVERIFY(tools->said("info:" + kx::text::no_guesses_left));
         QVERIFY(editor()->toPlainText().isEmpty());
-        QCOMPARE(window->document_name(), app_text::untitled);
+        QCOMPARE(window->editor_document().name(), app_text::untitled);
 
         // A copy kept elsewhere is refused, even with the right phrase, and cleared.
         editor()->setPlainText(message);
@@ -329,7 +334,7 @@ private slots:
         QVERIFY(tools->said("job:Analyze on screen|Analyzing Character"));
         QVERIFY(tools->said("job says:there are"));
         QCOMPARE(editor()->toPlainText(), message);
-        QVERIFY(window->editor_mode() == EditorMode::rich_text);
+        QVERIFY(window->editor_document().mode() == EditorMode::rich_text);
     }
 
     void a_refused_encryption_leaves_the_document_as_it_was() {
@@ -342,7 +347,7 @@ private slots:
         QVERIFY(tools->said("job says:"));
         QCOMPARE(editor()->toPlainText(), letter);
         QVERIFY(editor()->document()->isModified());  // still asked about on exit
-        QVERIFY(window->editor_mode() == EditorMode::rich_text);  // saved with its formatting
+        QVERIFY(window->editor_document().mode() == EditorMode::rich_text);  // saved with its formatting
 
         window->Analize1Click();
         QVERIFY(editor()->document()->isModified());
@@ -397,7 +402,7 @@ private slots:
         documents->save_answer = path(QStringLiteral("old.kx"));
         documents->confirm_answer = DocumentDialogs::Answer::no;
         window->EncryptionSaveAs1Click();
-        QCOMPARE(documents->asked.value(1), app_text::overwrite.arg(path(QStringLiteral("old.kx"))));
+        QCOMPARE(documents->asked.value(1), document_text::overwrite.arg(path(QStringLiteral("old.kx"))));
         QCOMPARE(content_of(path(QStringLiteral("old.kx"))), QByteArray("keep me"));
 
         documents->confirm_answer = DocumentDialogs::Answer::yes;
@@ -413,8 +418,8 @@ private slots:
         window->EncryptionSaveAs1Click();
         QCOMPARE(documents->errors, QStringList{QStringLiteral("Cannot create file ") + *documents->save_answer});
         QCOMPARE(editor()->toPlainText(), QStringLiteral("message text"));
-        QCOMPARE(window->document_name(), app_text::untitled);
-        QVERIFY(window->editor_mode() == EditorMode::rich_text);
+        QCOMPARE(window->editor_document().name(), app_text::untitled);
+        QVERIFY(window->editor_document().mode() == EditorMode::rich_text);
     }
 };
 

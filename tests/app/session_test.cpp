@@ -3,13 +3,15 @@
 // running command unwinds and takes its scratch files with it, and the
 // scratch text of a run that was killed outright goes at the next start.
 #include "app/main_window.h"
+#include "app/program.h"
 #include "tools/qt_tool_dialogs.h"
 #include "app/termination_signals.h"
 #include "tools/tool_flow_state.h"
 
 #include "engine/job_view.h"
-#include "engine/random.h"
+#include "platform/qt/document_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/window_widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +25,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using kx::test::editor_of;
 
 namespace {
 
@@ -109,10 +113,10 @@ class SessionTest : public QObject {
     Q_OBJECT
 
 private:
-    kx::Random random;
     std::unique_ptr<kx::test::TempFolder> folder;
     QString runtime;
-    std::unique_ptr<TLogoAppForm> window;
+    std::unique_ptr<Program> program;
+    TLogoAppForm* window = nullptr;
     QuietDocumentDialogs* documents = nullptr;
 
 private slots:
@@ -122,16 +126,17 @@ private slots:
         QVERIFY(::mkdir(runtime.toLocal8Bit().constData(), 0700) == 0);
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder->file("data")));
-        window = std::make_unique<TLogoAppForm>(random);
+        program = std::make_unique<Program>();
+        window = &program->window();
         window->set_greeting(false);
         auto quiet = std::make_unique<QuietDocumentDialogs>();
         documents = quiet.get();
-        window->set_dialogs(std::move(quiet));
+        program->set_document_dialogs(std::move(quiet));
     }
 
     void cleanup() {
-        window->editor()->document()->setModified(false);
-        window.reset();
+        editor_of(*window)->document()->setModified(false);
+        program.reset();
         qunsetenv("XDG_RUNTIME_DIR");
         folder.reset();
     }
@@ -148,15 +153,15 @@ private slots:
 
     void the_end_of_a_session_asks_nothing_and_ends_every_loop() {
         window->show();
-        window->editor()->setFocus();
-        QTest::keyClicks(window->editor(), QStringLiteral("unsaved words"));
-        QVERIFY(window->editor()->document()->isModified());
+        editor_of(*window)->setFocus();
+        QTest::keyClicks(editor_of(*window), QStringLiteral("unsaved words"));
+        QVERIFY(editor_of(*window)->document()->isModified());
         bool question_returned = false;
-        QTimer::singleShot(0, window.get(), [&] {
+        QTimer::singleShot(0, window, [&] {
             // A question that will not close by itself is open when the session ends.
             QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Go on?"),
-                                 QMessageBox::Yes | QMessageBox::No, window.get());
-            QTimer::singleShot(0, window.get(), &TLogoAppForm::end_session);
+                                 QMessageBox::Yes | QMessageBox::No, window);
+            QTimer::singleShot(0, window, &TLogoAppForm::end_session);
             question.exec();
             question_returned = true;
         });
@@ -167,20 +172,20 @@ private slots:
     }
 
     void a_screen_command_ended_by_a_signal_takes_its_scratch_files_with_it() {
-        auto tools = std::make_unique<SignallingToolDialogs>(window.get(), SIGTERM);
+        auto tools = std::make_unique<SignallingToolDialogs>(window, SIGTERM);
         SignallingToolDialogs* dialogs = tools.get();
-        window->set_tool_dialogs(std::move(tools));
+        program->set_tool_dialogs(std::move(tools));
         const QString letter = QStringLiteral("Dear Ann, the key is under the mat. ").repeated(100);
-        window->editor()->setPlainText(letter);
+        editor_of(*window)->setPlainText(letter);
 
         TerminationSignals termination;
-        connect(&termination, &TerminationSignals::received, window.get(), &TLogoAppForm::end_session);
-        QTimer::singleShot(0, window.get(), &TLogoAppForm::Emailencrypt1Click);
+        connect(&termination, &TerminationSignals::received, window, &TLogoAppForm::end_session);
+        QTimer::singleShot(0, window, &TLogoAppForm::Emailencrypt1Click);
         QCOMPARE(QApplication::exec(), 0);
 
         QVERIFY(dialogs->job_finished.has_value());
         QVERIFY(!*dialogs->job_finished);  // the job stopped at the signal
-        QCOMPARE(window->editor()->toPlainText(), letter);
+        QCOMPARE(editor_of(*window)->toPlainText(), letter);
         QCOMPARE(entries_of(runtime), QStringList());
     }
 

@@ -16,6 +16,13 @@
 
 namespace {
 
+// The dialog's controls, found by their names.
+QTextEdit* tip_box_of(const TTipD& dialog) { return dialog.findChild<QTextEdit*>(QStringLiteral("tip_box")); }
+QLineEdit* number_box_of(const TTipD& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("tip_number_box")); }
+QPushButton* next_tip_button_of(const TTipD& dialog) {
+    return dialog.findChild<QPushButton*>(QStringLiteral("Button2"));
+}
+
 // The tip the dialog must open with when the clock reads `reading`.
 int expected_opening_tip(std::uint32_t reading) {
     kx::Random reference([] { return 0u; });
@@ -53,9 +60,9 @@ private slots:
         int tip_number = 0;
         TTipD dialog(random, tip_number);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("KX-TRUX Version 2.0 Helpful Tips"));
-        QVERIFY(dialog.tip_box()->isReadOnly());
-        QVERIFY(dialog.number_box()->isReadOnly());
-        QCOMPARE(dialog.next_tip_button()->text(), QStringLiteral("&Next Tip"));
+        QVERIFY(tip_box_of(dialog)->isReadOnly());
+        QVERIFY(number_box_of(dialog)->isReadOnly());
+        QCOMPARE(next_tip_button_of(dialog)->text(), QStringLiteral("&Next Tip"));
 
         QLabel* number_label = nullptr;
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -97,10 +104,10 @@ private slots:
         const int expected = expected_opening_tip(reading);
         QCOMPARE(clock.calls, 1);
         QCOMPARE(tip_number, expected);
-        QCOMPARE(dialog.number_box()->text(), QString::number(expected));
-        QCOMPARE(dialog.tip_box()->toPlainText(), TTipD::tip_text(expected));
-        QCOMPARE(dialog.tip_box()->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(dialog.tip_box()->font().pointSize(), 10);
+        QCOMPARE(number_box_of(dialog)->text(), QString::number(expected));
+        QCOMPARE(tip_box_of(dialog)->toPlainText(), TTipD::tip_text(expected));
+        QCOMPARE(tip_box_of(dialog)->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(tip_box_of(dialog)->font().pointSize(), 10);
     }
 
     void opening_picks_every_tip_but_the_last() {
@@ -123,20 +130,20 @@ private slots:
         TTipD dialog(random, tip_number);
         QCOMPARE(tip_number, 15);
 
-        dialog.next_tip_button()->click();
+        next_tip_button_of(dialog)->click();
         QCOMPARE(tip_number, 16);
-        QCOMPARE(dialog.number_box()->text(), QStringLiteral("16"));
-        QCOMPARE(dialog.tip_box()->toPlainText(), TTipD::tip_text(16));
-        QVERIFY(dialog.tip_box()->toPlainText().startsWith(QStringLiteral("LAST TIP:")));
-        QCOMPARE(dialog.tip_box()->font().family(), QStringLiteral("Copperplate Gothic Bold"));
-        QCOMPARE(dialog.tip_box()->font().pointSize(), 12);
+        QCOMPARE(number_box_of(dialog)->text(), QStringLiteral("16"));
+        QCOMPARE(tip_box_of(dialog)->toPlainText(), TTipD::tip_text(16));
+        QVERIFY(tip_box_of(dialog)->toPlainText().startsWith(QStringLiteral("LAST TIP:")));
+        QCOMPARE(tip_box_of(dialog)->font().family(), QStringLiteral("Copperplate Gothic Bold"));
+        QCOMPARE(tip_box_of(dialog)->font().pointSize(), 12);
 
-        dialog.next_tip_button()->click();
+        next_tip_button_of(dialog)->click();
         QCOMPARE(tip_number, 1);
-        QCOMPARE(dialog.number_box()->text(), QStringLiteral("1"));
-        QCOMPARE(dialog.tip_box()->toPlainText(), TTipD::tip_text(1));
-        QCOMPARE(dialog.tip_box()->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(dialog.tip_box()->font().pointSize(), 10);
+        QCOMPARE(number_box_of(dialog)->text(), QStringLiteral("1"));
+        QCOMPARE(tip_box_of(dialog)->toPlainText(), TTipD::tip_text(1));
+        QCOMPARE(tip_box_of(dialog)->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(tip_box_of(dialog)->font().pointSize(), 10);
     }
 
     void next_tip_steps_whatever_the_clock_says() {
@@ -146,10 +153,10 @@ private slots:
         TTipD dialog(random, tip_number);
         for (int expected = 5; expected <= 9; ++expected) {
             clock.reading += 7919;  // a new reading would draw a new random tip
-            dialog.next_tip_button()->click();
+            next_tip_button_of(dialog)->click();
             QCOMPARE(tip_number, expected);
-            QCOMPARE(dialog.number_box()->text(), QString::number(expected));
-            QCOMPARE(dialog.tip_box()->toPlainText(), TTipD::tip_text(expected));
+            QCOMPARE(number_box_of(dialog)->text(), QString::number(expected));
+            QCOMPARE(tip_box_of(dialog)->toPlainText(), TTipD::tip_text(expected));
         }
         // Each tip shown seeds the generator from the clock.
         QCOMPARE(clock.calls, 6);

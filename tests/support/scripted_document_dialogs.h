@@ -2,7 +2,7 @@
 
 // The document commands' dialogs answered from a script, with a log of what
 // they asked and the errors they showed.
-#include "app/document_dialogs.h"
+#include "platform/qt/document_dialogs.h"
 
 #include <QStringList>
 #include <deque>

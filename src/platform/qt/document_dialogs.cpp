@@ -1,10 +1,10 @@
-#include "app/document_dialogs.h"
-
-#include "app/app_texts.h"
+#include "platform/qt/document_dialogs.h"
 
 #include "platform/qt/application_error.h"
+#include "platform/qt/document_io.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -41,3 +41,22 @@ DocumentDialogs::Answer QtDocumentDialogs::confirm(const QString& text) {
 }
 
 void QtDocumentDialogs::error(const QString& text) { kx::show_application_error(parent_, text); }
+
+std::optional<QString> choose_file_to_write(DocumentDialogs& dialogs, const QString& title) {
+    auto path = dialogs.save_file_name(title);
+    if (!path) return std::nullopt;
+    if (QFileInfo::exists(*path) &&
+        dialogs.confirm(document_text::overwrite.arg(*path)) != DocumentDialogs::Answer::yes)
+        return std::nullopt;
+    return path;
+}
+
+bool reporting_document_errors(DocumentDialogs& dialogs, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const DocumentError& error) {
+        dialogs.error(error.text());
+        return false;
+    }
+    return true;
+}

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
 
-// The questions the document commands ask. The main window uses real
-// dialogs; tests answer them.
+namespace document_text {
+inline const QString overwrite = QStringLiteral("OK to overwrite %1");
+}  // namespace document_text
+
+// The questions the commands that open and save documents ask. The program
+// uses real dialogs; tests answer them.
 class DocumentDialogs {
 public:
     enum class Answer { yes, no, cancel };
@@ -35,3 +40,12 @@ public:
 private:
     QWidget* parent_;
 };
+
+// The file a Save As writes: the save-file dialog with `title`, then, for a
+// file that exists, the question "OK to overwrite ...". Nothing when the user
+// cancels the dialog or answers anything but Yes.
+std::optional<QString> choose_file_to_write(DocumentDialogs& dialogs, const QString& title);
+
+// Runs `step`, a load or save of the editor's document; a DocumentError it
+// throws goes to the error box. False after such an error.
+bool reporting_document_errors(DocumentDialogs& dialogs, const std::function<void()>& step);
