@@ -2,6 +2,7 @@
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
 #include "support/child_process.h"
+#include "support/io_code.h"
 #include "support/not_files.h"
 #include "support/temp_folder.h"
 
@@ -15,14 +16,7 @@
 namespace kx {
 namespace {
 
-int io_code_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const IoError& error) {
-        return error.code();
-    }
-    return 0;
-}
+using test::io_code_of;
 
 class ByteFileTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "platform/io_error.h"
 #include "platform/replacing_writer.h"
 #include "support/full_disk.h"
+#include "support/io_code.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
@@ -16,14 +17,7 @@
 namespace kx {
 namespace {
 
-int io_code_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const IoError& error) {
-        return error.code();
-    }
-    return 0;
-}
+using test::io_code_of;
 
 mode_t mode_of(const std::string& path) {
     struct stat info {};

@@ -2,6 +2,7 @@
 #include "platform/io_error.h"
 #include "platform/secure_erase.h"
 #include "support/child_process.h"
+#include "support/io_code.h"
 #include "support/not_files.h"
 #include "support/temp_folder.h"
 
@@ -12,14 +13,7 @@
 namespace kx {
 namespace {
 
-int io_code_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const IoError& error) {
-        return error.code();
-    }
-    return 0;
-}
+using test::io_code_of;
 
 // What lstat says a name is: "file", "link", "fifo", "folder", "other", or
 // "" when it names nothing.
