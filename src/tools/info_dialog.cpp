@@ -1,5 +1,6 @@
 #include "tools/info_dialog.h"
 
+#include "tools/named_control.h"
 #include "tools/tool_flow_state.h"
 
 #include <QPlainTextEdit>
@@ -8,14 +9,14 @@
 TDecInfo::TDecInfo(ToolFlowState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setWindowTitle(QStringLiteral("Decryption informantion"));
     setFixedSize(330, 219);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = named(new QPushButton(QStringLiteral("OK"), this), "Button1");
     Button1->setGeometry(220, 30, 90, 30);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setGeometry(16, 16, 185, 105);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2 = named(new QPushButton(QStringLiteral("Cancel"), this), "Button2");
     Button2->setGeometry(220, 76, 90, 30);
     connect(Button2, &QPushButton::clicked, this, &TDecInfo::Button2Click);
 }

@@ -7,17 +7,14 @@ class QPushButton;
 struct ToolFlowState;
 
 // "Decryption informantion": the verdict of an examination, with OK to let
-// the decryption go ahead and Cancel to stop it.
+// the decryption go ahead and Cancel to stop it. Its controls carry their
+// designer names as object names.
 class TDecInfo : public QDialog {
     Q_OBJECT
 public:
     explicit TDecInfo(ToolFlowState& state, QWidget* parent = nullptr);
 
     void show_info_text(const QString& text);
-
-    QPushButton* Button1;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button2;
 
     // Cancel, Esc and the title bar's close all stop the decryption.
     void reject() override;
@@ -27,4 +24,7 @@ public slots:
 
 private:
     ToolFlowState& state_;
+    QPushButton* Button1;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button2;
 };

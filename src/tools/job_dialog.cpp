@@ -1,5 +1,7 @@
 #include "tools/job_dialog.h"
 
+#include "tools/named_control.h"
+
 #include "platform/qt/application_error.h"
 
 #include <QApplication>
@@ -31,39 +33,39 @@ TVornD::TVornD(QWidget* parent) : QDialog(parent) {
     setFixedSize(397, 235);
     setModal(true);
 
-    LabeName = navy_label(QStringLiteral("FileName :"), this);
+    LabeName = named(navy_label(QStringLiteral("FileName :"), this), "LabeName");
     LabeName->setGeometry(16, 16, 120, 20);
-    Edit3 = new QLineEdit(this);
+    Edit3 = named(new QLineEdit(this), "Edit3");
     Edit3->setReadOnly(true);
     Edit3->setGeometry(140, 14, 240, 24);
-    Label3 = navy_label(QStringLiteral("Encrypting Character"), this);
+    Label3 = named(navy_label(QStringLiteral("Encrypting Character"), this), "Label3");
     Label3->setGeometry(16, 52, 200, 20);
-    Edit1 = new QLineEdit(this);
+    Edit1 = named(new QLineEdit(this), "Edit1");
     Edit1->setReadOnly(true);
     Edit1->setGeometry(230, 50, 150, 24);
-    Label4 = navy_label(QStringLiteral("Total characters in file"), this);
+    Label4 = named(navy_label(QStringLiteral("Total characters in file"), this), "Label4");
     Label4->setGeometry(16, 88, 210, 20);
-    Edit2 = new QLineEdit(this);
+    Edit2 = named(new QLineEdit(this), "Edit2");
     Edit2->setGeometry(230, 86, 150, 24);
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setGeometry(16, 128, 300, 22);
-    Label5 = new QLabel(QStringLiteral("0"), this);
+    Label5 = named(new QLabel(QStringLiteral("0"), this), "Label5");
     Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label5->setGeometry(320, 128, 40, 22);
-    Label6 = navy_label(QStringLiteral("%"), this);
+    Label6 = named(navy_label(QStringLiteral("%"), this), "Label6");
     Label6->setStyleSheet(QString());
     Label6->setGeometry(364, 128, 20, 22);
 
-    Button2 = new QPushButton(QStringLiteral("&Close"), this);
+    Button2 = named(new QPushButton(QStringLiteral("&Close"), this), "Button2");
     Button2->setGeometry(150, 190, 97, 30);
     Button2->hide();
     connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
 
     // Covers the name box, both counters and the progress bar.
-    Panel1 = new QLabel(QStringLiteral("ACCESS DENIED!!!!"), this);
+    Panel1 = named(new QLabel(QStringLiteral("ACCESS DENIED!!!!"), this), "Panel1");
     Panel1->setAlignment(Qt::AlignCenter);
     QFont denied = Panel1->font();
     denied.setBold(true);
@@ -72,6 +74,13 @@ TVornD::TVornD(QWidget* parent) : QDialog(parent) {
     Panel1->setStyleSheet(QStringLiteral("color: red; background: palette(window); border: 1px solid gray"));
     Panel1->setGeometry(8, 8, 381, 150);
     Panel1->hide();
+}
+
+void TVornD::set_texts(const JobDialogTexts& texts) {
+    setWindowTitle(texts.title);
+    if (!texts.counter_label.isEmpty()) Label3->setText(texts.counter_label);
+    if (!texts.size_label.isEmpty()) Label4->setText(texts.size_label);
+    if (!texts.name_label.isEmpty()) LabeName->setText(texts.name_label);
 }
 
 void TVornD::showEvent(QShowEvent* event) {

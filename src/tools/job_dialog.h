@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/tool_dialogs.h"
+
 #include "engine/job_view.h"
 
 #include <QDialog>
@@ -15,12 +17,16 @@ class QPushButton;
 // output name, the input's size, the running count with its percentage and
 // a progress bar; at the end it shows "&Close", or "ACCESS DENIED!!!!" when
 // the job was refused. Closed while the job runs (the program is ending),
-// it stops the job at its next progress step.
+// it stops the job at its next progress step. Its controls carry their
+// designer names as object names.
 class TVornD : public QDialog, public kx::JobView {
     Q_OBJECT
 public:
     explicit TVornD(QWidget* parent = nullptr);
 
+    // The title and the labels a flow puts on the dialog; an empty label
+    // keeps the dialog's own.
+    void set_texts(const JobDialogTexts& texts);
     // The job `do_it` runs (once, after the dialog is first shown).
     void set_job(std::function<void(kx::JobView&)> job) { job_ = std::move(job); }
     // Whether the job ran to its end, without an error (errors are reported
@@ -35,6 +41,16 @@ public:
     void show_access_denied() override;
     void show_message(kx::BoxKind kind, const std::string& text) override;
 
+public slots:
+    void do_it();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void paint_progress();
+
     QLabel* LabeName;
     QLabel* Label3;
     QLabel* Label4;
@@ -46,16 +62,6 @@ public:
     QLineEdit* Edit3;
     QPushButton* Button2;
     QLabel* Panel1;
-
-public slots:
-    void do_it();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void paint_progress();
 
     std::function<void(kx::JobView&)> job_;
     bool started_ = false;

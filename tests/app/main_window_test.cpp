@@ -253,7 +253,7 @@ private slots:
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
-        QTest::keyClick(dialog.Password, Qt::Key_F1);
+        QTest::keyClick(dialog.findChild<QLineEdit*>(QStringLiteral("Password")), Qt::Key_F1);
         auto* help = dialog.findChild<HelpWindow*>();
         QVERIFY(help != nullptr);
         QVERIFY(help->isVisible());

@@ -22,6 +22,18 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace {
+
+// A dialog's control, found by its designer name.
+template <class Control>
+Control* control(const QWidget& dialog, const char* name) {
+    auto* found = dialog.findChild<Control*>(QLatin1String(name));
+    if (!found) qFatal("%s has no control %s", dialog.metaObject()->className(), name);
+    return found;
+}
+
+}  // namespace
+
 class ToolDialogsTest : public QObject {
     Q_OBJECT
 
@@ -29,42 +41,46 @@ private slots:
     void password_box_takes_at_most_40_characters() {
         ToolFlowState state;
         TPassDLG dialog(state);
-        QTest::keyClicks(dialog.Password, QString(41, QLatin1Char('x')));
-        QCOMPARE(dialog.Password->text().size(), 40);
-        QTest::keyClicks(dialog.EraseNumber, QStringLiteral("34"));
-        QCOMPARE(dialog.EraseNumber->text(), QStringLiteral("3"));
+        QTest::keyClicks(control<QLineEdit>(dialog, "Password"), QString(41, QLatin1Char('x')));
+        QCOMPARE(dialog.typed_password().size(), 40);
+        QTest::keyClicks(control<QLineEdit>(dialog, "EraseNumber"), QStringLiteral("34"));
+        QCOMPARE(dialog.typed_erase_number(), QStringLiteral("3"));
     }
 
     void hide_password_toggles_and_comes_back() {
         ToolFlowState state;
         state.hide_toggle = 'Y';
         TPassDLG dialog(state);
-        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Normal);
-        QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
-        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Password);
-        QVERIFY(dialog.CheckBox1->isChecked());
-        QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
-        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Normal);
-        QVERIFY(!dialog.CheckBox1->isChecked());
+        auto* password = control<QLineEdit>(dialog, "Password");
+        auto* hide = control<QCheckBox>(dialog, "CheckBox1");
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        QTest::mouseClick(hide, Qt::LeftButton);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QVERIFY(hide->isChecked());
+        QTest::mouseClick(hide, Qt::LeftButton);
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        QVERIFY(!hide->isChecked());
     }
 
     void password_buttons_set_the_go_ahead() {
         ToolFlowState state;
         state.go_ahead = 'N';
         TPassDLG ok(state);
-        ok.OKBtn->click();
+        control<QPushButton>(ok, "OKBtn")->click();
         QCOMPARE(state.go_ahead, 'Y');
         TPassDLG cancel(state);
-        cancel.CancelBtn->click();
+        control<QPushButton>(cancel, "CancelBtn")->click();
         QCOMPARE(state.go_ahead, 'N');
         TPassDLG decrypting(state);
         decrypting.hide_erase_number();
+        decrypting.set_file_name(QStringLiteral("letter.out"));
         decrypting.show();
-        QVERIFY(!decrypting.EraseNumber->isVisible());
-        QVERIFY(!decrypting.Label3->isVisible());
-        QVERIFY(!decrypting.Label4->isVisible());
-        QVERIFY(decrypting.Password->isVisible());
-        QCOMPARE(decrypting.Label2->text(), QStringLiteral("Password 7min to 38 max case sensitve"));
+        QVERIFY(!control<QLineEdit>(decrypting, "EraseNumber")->isVisible());
+        QVERIFY(!control<QLabel>(decrypting, "Label3")->isVisible());
+        QVERIFY(!control<QLabel>(decrypting, "Label4")->isVisible());
+        QVERIFY(control<QLineEdit>(decrypting, "Password")->isVisible());
+        QCOMPARE(control<QLabel>(decrypting, "Label2")->text(), QStringLiteral("Password 7min to 38 max case sensitve"));
+        QCOMPARE(control<QLineEdit>(decrypting, "FileName")->text(), QStringLiteral("letter.out"));
     }
 
     void chooser_lists_the_folder_and_reports_its_button() {
@@ -77,18 +93,21 @@ private slots:
 
         ToolFlowState state;
         TEMAD chooser(state);
-        QCOMPARE(chooser.Edit1->text(), QStringLiteral("*.txt"));
-        QCOMPARE(chooser.FileListBox1->count(), 1);
-        QCOMPARE(chooser.Button1->text(), QStringLiteral("&Encrypt it"));
-        chooser.FileListBox1->itemClicked(chooser.FileListBox1->item(0));
-        QCOMPARE(chooser.Edit1->text(), QStringLiteral("a.txt"));
+        chooser.show();
+        auto* files = control<QListWidget>(chooser, "FileListBox1");
+        QCOMPARE(chooser.name_text(), QStringLiteral("*.txt"));
+        QCOMPARE(files->count(), 1);
+        QCOMPARE(control<QPushButton>(chooser, "Button1")->text(), QStringLiteral("&Encrypt it"));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+        QCOMPARE(chooser.name_text(), QStringLiteral("a.txt"));
+        QVERIFY(chooser.isVisible());  // one click only picks
         chooser.change_folder(QStringLiteral("sub"));
         QCOMPARE(QDir::currentPath(), QDir(QString::fromStdString(folder.path())).absoluteFilePath(QStringLiteral("sub")));
-        QCOMPARE(chooser.Edit1->text(), QStringLiteral("*.txt"));
-        chooser.Button1->click();
+        QCOMPARE(chooser.name_text(), QStringLiteral("*.txt"));
+        control<QPushButton>(chooser, "Button1")->click();
         QCOMPARE(state.chooser_ok, 'Y');
         TEMAD again(state);
-        again.Button2->click();
+        control<QPushButton>(again, "Button2")->click();
         QCOMPARE(state.chooser_ok, 'N');
         QVERIFY(TEMAD::drive_roots().startsWith(QStringLiteral("/")));
         QDir::setCurrent(saved);
@@ -105,24 +124,25 @@ private slots:
             view.show_close_button();
         });
         dialog.show();
-        QTRY_VERIFY(dialog.Button2->isVisible());
+        QTRY_VERIFY(control<QPushButton>(dialog, "Button2")->isVisible());
         dialog.do_it();
         QCOMPARE(runs, 1);
-        QCOMPARE(dialog.Edit3->text(), QStringLiteral("letter.kx"));
-        QCOMPARE(dialog.Edit2->text(), QStringLiteral("100"));
-        QCOMPARE(dialog.Edit1->text(), QStringLiteral("50"));
-        QCOMPARE(dialog.Label5->text(), QStringLiteral("50"));
-        QCOMPARE(dialog.ProgressBar1->value(), 50);
-        QVERIFY(!dialog.Panel1->isVisible());
+        QCOMPARE(control<QLineEdit>(dialog, "Edit3")->text(), QStringLiteral("letter.kx"));
+        QCOMPARE(control<QLineEdit>(dialog, "Edit2")->text(), QStringLiteral("100"));
+        QCOMPARE(control<QLineEdit>(dialog, "Edit1")->text(), QStringLiteral("50"));
+        QCOMPARE(control<QLabel>(dialog, "Label5")->text(), QStringLiteral("50"));
+        QCOMPARE(control<QProgressBar>(dialog, "ProgressBar1")->value(), 50);
+        QVERIFY(!control<QLabel>(dialog, "Panel1")->isVisible());
     }
 
     void job_dialog_shows_access_denied() {
         TVornD dialog;
         dialog.set_job([](kx::JobView& view) { view.show_access_denied(); });
         dialog.show();
-        QTRY_VERIFY(dialog.Panel1->isVisible());
-        QCOMPARE(dialog.Panel1->text(), QStringLiteral("ACCESS DENIED!!!!"));
-        QVERIFY(!dialog.Button2->isVisible());
+        auto* denied = control<QLabel>(dialog, "Panel1");
+        QTRY_VERIFY(denied->isVisible());
+        QCOMPARE(denied->text(), QStringLiteral("ACCESS DENIED!!!!"));
+        QVERIFY(!control<QPushButton>(dialog, "Button2")->isVisible());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("E-mail Encypt Infomation 400,000 patterns"));
     }
 
@@ -132,11 +152,11 @@ private slots:
         TDecInfo dialog(state);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Decryption informantion"));
         dialog.show_info_text("This encrypted message has been set for UNLIMITED guesses from the sender.");
-        QCOMPARE(dialog.Memo1->toPlainText(),
+        QCOMPARE(control<QPlainTextEdit>(dialog, "Memo1")->toPlainText(),
                  QStringLiteral("This encrypted message has been set for UNLIMITED guesses from the sender."));
-        dialog.Button1->click();
+        control<QPushButton>(dialog, "Button1")->click();
         QCOMPARE(state.go_ahead, 'Y');
-        dialog.Button2->click();
+        control<QPushButton>(dialog, "Button2")->click();
         QCOMPARE(state.go_ahead, 'N');
     }
 
@@ -167,7 +187,7 @@ private slots:
         });
         answer.start(10);
         dialog.show();
-        QTRY_VERIFY(dialog.Button2->isVisible());
+        QTRY_VERIFY(control<QPushButton>(dialog, "Button2")->isVisible());
         QVERIFY(!dialog.finished());
         QCOMPARE(reported.toStdString(), kx::application_error_text(kx::io_error_text(kx::io_code::disk_full)));
     }
@@ -204,7 +224,7 @@ private slots:
         QVERIFY(stopped);
         QCOMPARE(steps, 9);
         QVERIFY(!dialog.finished());
-        QVERIFY(!dialog.Button2->isVisible());
+        QVERIFY(!control<QPushButton>(dialog, "Button2")->isVisible());
         QVERIFY(boxes.isEmpty());
     }
 };
