@@ -1,5 +1,6 @@
 #include "tools/job_dialog.h"
 
+#include "tools/centred_message_box.h"
 #include "tools/named_control.h"
 
 #include "platform/qt/application_error.h"
@@ -7,15 +8,17 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <climits>
 
 namespace {
 
 constexpr int repaint_interval_ms = 30;
+// How long a dialog the window system does not show waits before its job starts.
+constexpr int unshown_start_ms = 1000;
 
 QLabel* navy_label(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -24,6 +27,22 @@ QLabel* navy_label(const QString& text, QWidget* parent) {
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: navy"));
     return label;
+}
+
+struct BoxLook {
+    QMessageBox::Icon icon;
+    const char* title;
+    QMessageBox::StandardButtons buttons;
+};
+
+BoxLook look_of(kx::BoxKind kind) {
+    switch (kind) {
+    case kx::BoxKind::warning: return {QMessageBox::Warning, "Warning", QMessageBox::Ok};
+    case kx::BoxKind::error: return {QMessageBox::Critical, "Error", QMessageBox::Ok};
+    case kx::BoxKind::information: return {QMessageBox::Information, "Information", QMessageBox::Ok};
+    case kx::BoxKind::confirmation: break;
+    }
+    return {QMessageBox::Question, "Confirm", QMessageBox::Yes | QMessageBox::No};
 }
 
 }  // namespace
@@ -85,7 +104,32 @@ void TVornD::set_texts(const JobDialogTexts& texts) {
 
 void TVornD::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!started_) QTimer::singleShot(0, this, &TVornD::do_it);
+    if (started_ || start_queued_) return;
+    // The job starts when the window system shows the dialog, so it is
+    // placed and painted before the job holds the thread. A dialog that is
+    // never shown (its owner minimised) starts its job all the same.
+    if (QWindow* window = windowHandle()) {
+        if (window->isExposed()) {
+            start_when_shown();
+            return;
+        }
+        window->installEventFilter(this);
+    }
+    QTimer::singleShot(unshown_start_ms, this, &TVornD::start_when_shown);
+}
+
+bool TVornD::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        start_when_shown();
+    return QDialog::eventFilter(watched, event);
+}
+
+// After the event that showed the dialog has been handled, and so painted.
+void TVornD::start_when_shown() {
+    if (started_ || start_queued_) return;
+    start_queued_ = true;
+    if (QWindow* window = windowHandle()) window->removeEventFilter(this);
+    QTimer::singleShot(0, this, &TVornD::do_it);
 }
 
 void TVornD::closeEvent(QCloseEvent* event) {
@@ -98,6 +142,7 @@ void TVornD::do_it() {
     if (started_ || !job_) return;
     started_ = true;
     running_ = true;
+    paint_now();
     since_paint_.start();
     try {
         job_(*this);
@@ -110,6 +155,7 @@ void TVornD::do_it() {
         running_ = false;
         failed_ = true;
         paint_progress();
+        paint_now();
         kx::show_application_error(this, QString::fromStdString(error.what()));
         show_close_button();
         return;
@@ -154,6 +200,11 @@ void TVornD::paint_progress() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The whole dialog, painted and on the screen before the call returns.
+void TVornD::paint_now() {
+    if (isVisible()) repaint();
+}
+
 void TVornD::show_close_button() {
     paint_progress();
     Button2->show();
@@ -166,13 +217,12 @@ void TVornD::show_access_denied() {
     Panel1->raise();
 }
 
+// The box opens centred over the dialog (which is placed by now), and its
+// event loop keeps the dialog painted while it is up.
 void TVornD::show_message(kx::BoxKind kind, const std::string& text) {
     paint_progress();
-    const QString message = QString::fromStdString(text);
-    switch (kind) {
-    case kx::BoxKind::warning: QMessageBox::warning(this, QStringLiteral("Warning"), message); break;
-    case kx::BoxKind::error: QMessageBox::critical(this, QStringLiteral("Error"), message); break;
-    case kx::BoxKind::information: QMessageBox::information(this, QStringLiteral("Information"), message); break;
-    case kx::BoxKind::confirmation: QMessageBox::question(this, QStringLiteral("Confirm"), message); break;
-    }
+    paint_now();
+    const BoxLook look = look_of(kind);
+    CentredMessageBox box(look.icon, QLatin1String(look.title), QString::fromStdString(text), look.buttons, this);
+    box.exec();
 }

@@ -19,6 +19,11 @@ class QPushButton;
 // the job was refused. Closed while the job runs (the program is ending),
 // it stops the job at its next progress step. Its controls carry their
 // designer names as object names.
+//
+// The job holds the user-interface thread, so the dialog paints itself: the
+// job starts only after the window system has shown the dialog and it has
+// been painted, and the dialog is painted again before each of the job's
+// message boxes opens over it (the box's own event loop keeps it painted).
 class TVornD : public QDialog, public kx::JobView {
     Q_OBJECT
 public:
@@ -27,7 +32,7 @@ public:
     // The title and the labels a flow puts on the dialog; an empty label
     // keeps the dialog's own.
     void set_texts(const JobDialogTexts& texts);
-    // The job `do_it` runs (once, after the dialog is first shown).
+    // The job `do_it` runs (once, after the dialog is first on the screen).
     void set_job(std::function<void(kx::JobView&)> job) { job_ = std::move(job); }
     // Whether the job ran to its end, without an error (errors are reported
     // in the application's error box).
@@ -47,9 +52,12 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void start_when_shown();
     void paint_progress();
+    void paint_now();
 
     QLabel* LabeName;
     QLabel* Label3;
@@ -64,6 +72,7 @@ private:
     QLabel* Panel1;
 
     std::function<void(kx::JobView&)> job_;
+    bool start_queued_ = false;
     bool started_ = false;
     bool running_ = false;
     bool stop_requested_ = false;

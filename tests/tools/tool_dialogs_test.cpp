@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -31,6 +32,19 @@ Control* control(const QWidget& dialog, const char* name) {
     if (!found) qFatal("%s has no control %s", dialog.metaObject()->className(), name);
     return found;
 }
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -158,6 +172,69 @@ private slots:
         QCOMPARE(state.go_ahead, 'Y');
         control<QPushButton>(dialog, "Button2")->click();
         QCOMPARE(state.go_ahead, 'N');
+    }
+
+    // The job holds the user-interface thread; its dialog must be on the
+    // screen and painted before the job starts, and go on painting while each
+    // of the job's message boxes stands over it, the box centred over it.
+    void job_dialog_is_painted_before_its_job_and_under_its_boxes() {
+        TVornD dialog;
+        PaintCounter painted(dialog);
+        bool shown_at_start = false;
+        dialog.set_job([&](kx::JobView& view) {
+            shown_at_start = dialog.windowHandle()->isExposed() && painted.paints > 0;
+            view.show_file_size(100);
+            for (std::uint64_t i = 1; i <= 25; ++i) view.show_progress({i, 100});
+            view.show_message(kx::BoxKind::information, "The number of Decrpyted characters in this file is :25");
+            view.show_message(kx::BoxKind::warning, "there are 7 letter(s) with the same encrypted pattern.");
+            view.show_close_button();
+        });
+
+        struct BoxSeen {
+            QString text;
+            bool dialog_exposed = false;
+            bool dialog_painted_under_it = false;
+            QPoint offset_from_centre;
+        };
+        QList<BoxSeen> boxes;
+        QMessageBox* current = nullptr;
+        int paints_when_box_opened = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (box != current) {
+                // A box has just opened: ask the dialog behind it for a paint.
+                current = box;
+                paints_when_box_opened = painted.paints;
+                dialog.update();
+                return;
+            }
+            if (painted.paints == paints_when_box_opened) return;  // not yet; a blocked dialog never gets here
+            BoxSeen seen;
+            seen.text = box->text();
+            seen.dialog_exposed = dialog.isVisible() && dialog.windowHandle()->isExposed();
+            seen.dialog_painted_under_it = true;
+            // Inside their frames: the box and the dialog have the same decorations.
+            seen.offset_from_centre = box->geometry().center() - dialog.geometry().center();
+            boxes << seen;
+            box->accept();
+        });
+        answer.start(10);
+        dialog.show();
+        QTRY_VERIFY(control<QPushButton>(dialog, "Button2")->isVisible());
+
+        QVERIFY(shown_at_start);
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes.at(0).text, QStringLiteral("The number of Decrpyted characters in this file is :25"));
+        for (const BoxSeen& seen : boxes) {
+            QVERIFY(seen.dialog_exposed);
+            QVERIFY(seen.dialog_painted_under_it);
+            QVERIFY2(seen.offset_from_centre.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("box off centre by %1,%2")
+                                    .arg(seen.offset_from_centre.x())
+                                    .arg(seen.offset_from_centre.y())));
+        }
     }
 
     void information_dialog_closed_by_escape_stops_too() {
