@@ -5,6 +5,7 @@
 #include "tools/password_dialog.h"
 #include "tools/tool_flow_state.h"
 
+#include "autoerase/message_texts.h"
 #include "platform/error_report.h"
 #include "platform/io_error.h"
 #include "support/temp_folder.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -234,6 +236,26 @@ private slots:
                      qPrintable(QStringLiteral("box off centre by %1,%2")
                                     .arg(seen.offset_from_centre.x())
                                     .arg(seen.offset_from_centre.y())));
+        }
+    }
+
+    void information_memo_shows_every_verdict_whole() {
+        ToolFlowState state;
+        TDecInfo dialog(state);
+        auto* memo = control<QPlainTextEdit>(dialog, "Memo1");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.width(), 330);
+        QCOMPARE(memo->width(), 185);
+        QVERIFY(memo->height() >= 105);
+        QVERIFY(memo->geometry().bottom() < dialog.height());
+        const QStringList texts = TDecInfo::memo_texts();
+        QVERIFY(texts.contains(QString::fromStdString(kx::text::no_guesses_left)));
+        for (const QString& text : texts) {
+            dialog.show_info_text(text);
+            QCoreApplication::processEvents();
+            QVERIFY2(memo->verticalScrollBar()->maximum() == 0, qPrintable(text));
+            QVERIFY2(!memo->verticalScrollBar()->isVisible(), qPrintable(text));
         }
     }
 
