@@ -80,6 +80,10 @@ TEMAD::TEMAD(ToolFlowState& state, QWidget* parent) : QDialog(parent), state_(st
     connect(DirectoryListBox1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { change_folder(item->text()); });
     connect(FileListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick_file(item->text()); });
+    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        pick_file(item->text());
+        Button1->click();
+    });
     connect(DriveComboBox1, &QComboBox::activated, this, [this](int index) { change_folder(DriveComboBox1->itemText(index)); });
     connect(FilterComboBox1, &QComboBox::activated, this, [this] { refill(); });
 

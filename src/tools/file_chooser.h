@@ -11,8 +11,9 @@ struct ToolFlowState;
 
 // The program's own file chooser: a name box, the folders of the current
 // folder (moving in them changes the process's current folder), the files
-// matching the filter, the places to start from and the filters. Its
-// controls carry their designer names as object names.
+// matching the filter, the places to start from and the filters. A double
+// click on a file picks it and presses the action button. Its controls carry
+// their designer names as object names.
 class TEMAD : public QDialog {
     Q_OBJECT
 public:

@@ -176,6 +176,30 @@ private slots:
         QCOMPARE(state.go_ahead, 'N');
     }
 
+    void chooser_double_click_picks_the_file_and_presses_the_action_button() {
+        kx::test::TempFolder folder;
+        QString saved = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(folder.path()));
+        QFile(QStringLiteral("a.txt")).open(QIODevice::WriteOnly);
+        QFile(QStringLiteral("b.txt")).open(QIODevice::WriteOnly);
+
+        ToolFlowState state;
+        state.chooser_ok = 'N';
+        TEMAD chooser(state);
+        chooser.show();
+        auto* files = control<QListWidget>(chooser, "FileListBox1");
+        QCOMPARE(files->count(), 2);
+        // A double click as the window system delivers it: a click, then the double click.
+        const QPoint on_b = files->visualItemRect(files->item(1)).center();
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, on_b);
+        QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, on_b);
+        QCOMPARE(chooser.name_text(), QStringLiteral("b.txt"));
+        QCOMPARE(state.chooser_ok, 'Y');
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        QVERIFY(!chooser.isVisible());
+        QDir::setCurrent(saved);
+    }
+
     // The job holds the user-interface thread; its dialog must be on the
     // screen and painted before the job starts, and go on painting while each
     // of the job's message boxes stands over it, the box centred over it.
