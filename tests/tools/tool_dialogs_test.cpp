@@ -95,7 +95,8 @@ private slots:
         QVERIFY(!control<QLabel>(decrypting, "Label3")->isVisible());
         QVERIFY(!control<QLabel>(decrypting, "Label4")->isVisible());
         QVERIFY(control<QLineEdit>(decrypting, "Password")->isVisible());
-        QCOMPARE(control<QLabel>(decrypting, "Label2")->text(), QStringLiteral("Password 7min to 38 max case sensitve"));
+        QCOMPARE(control<QLabel>(decrypting, "Label2")->text(),
+                 QStringLiteral("Password 7min to 38 max case sensitve"));
         QCOMPARE(control<QLineEdit>(decrypting, "FileName")->text(), QStringLiteral("letter.out"));
     }
 
