@@ -1,5 +1,6 @@
 #include "tools/file_chooser.h"
 
+#include "tools/named_control.h"
 #include "tools/tool_flow_state.h"
 
 #include <QComboBox>
@@ -47,18 +48,18 @@ TEMAD::TEMAD(ToolFlowState& state, QWidget* parent) : QDialog(parent), state_(st
     bold.setBold(true);
     name_label->setFont(bold);
     name_label->setStyleSheet(QStringLiteral("color: navy"));
-    Edit1 = new QLineEdit(QStringLiteral("*.txt"), this);
-    DirLabel = new QLabel(this);
-    DirectoryListBox1 = new QListWidget(this);
-    FileListBox1 = new QListWidget(this);
-    DriveComboBox1 = new QComboBox(this);
+    Edit1 = named(new QLineEdit(QStringLiteral("*.txt"), this), "Edit1");
+    DirLabel = named(new QLabel(this), "DirLabel");
+    DirectoryListBox1 = named(new QListWidget(this), "DirectoryListBox1");
+    FileListBox1 = named(new QListWidget(this), "FileListBox1");
+    DriveComboBox1 = named(new QComboBox(this), "DriveComboBox1");
     DriveComboBox1->addItems(drive_roots());
-    FilterComboBox1 = new QComboBox(this);
+    FilterComboBox1 = named(new QComboBox(this), "FilterComboBox1");
     for (const Filter& filter : filters) FilterComboBox1->addItem(QString::fromLatin1(filter.text));
     FilterComboBox1->setCurrentIndex(0);
-    Button1 = new QPushButton(QStringLiteral("&Encrypt it"), this);
+    Button1 = named(new QPushButton(QStringLiteral("&Encrypt it"), this), "Button1");
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Button2 = named(new QPushButton(QStringLiteral("&Cancel"), this), "Button2");
     auto* maker = new QLabel(QStringLiteral("KX-TRUX 2.0 for Linux"), this);
     maker->setFont(bold);
 
@@ -78,7 +79,11 @@ TEMAD::TEMAD(ToolFlowState& state, QWidget* parent) : QDialog(parent), state_(st
     connect(Button2, &QPushButton::clicked, this, &TEMAD::Button2Click);
     connect(DirectoryListBox1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { change_folder(item->text()); });
-    connect(FileListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Edit1->setText(item->text()); });
+    connect(FileListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick_file(item->text()); });
+    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        pick_file(item->text());
+        Button1->click();
+    });
     connect(DriveComboBox1, &QComboBox::activated, this, [this](int index) { change_folder(DriveComboBox1->itemText(index)); });
     connect(FilterComboBox1, &QComboBox::activated, this, [this] { refill(); });
 
@@ -89,6 +94,8 @@ TEMAD::TEMAD(ToolFlowState& state, QWidget* parent) : QDialog(parent), state_(st
 void TEMAD::set_action_caption(const QString& caption) { Button1->setText(caption); }
 
 QString TEMAD::name_text() const { return Edit1->text(); }
+
+void TEMAD::pick_file(const QString& name) { Edit1->setText(name); }
 
 QString TEMAD::mask() const {
     int index = FilterComboBox1->currentIndex();

@@ -7,7 +7,9 @@ class QPushButton;
 struct ToolFlowState;
 
 // "Decryption informantion": the verdict of an examination, with OK to let
-// the decryption go ahead and Cancel to stop it.
+// the decryption go ahead and Cancel to stop it. The memo is as tall as the
+// longest verdict needs in its font, so every verdict shows whole. Its
+// controls carry their designer names as object names.
 class TDecInfo : public QDialog {
     Q_OBJECT
 public:
@@ -15,9 +17,9 @@ public:
 
     void show_info_text(const QString& text);
 
-    QPushButton* Button1;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button2;
+    // Every text the memo shows: the examination's verdicts and the counts of
+    // a wrong phrase.
+    static QStringList memo_texts();
 
     // Cancel, Esc and the title bar's close all stop the decryption.
     void reject() override;
@@ -27,4 +29,7 @@ public slots:
 
 private:
     ToolFlowState& state_;
+    QPushButton* Button1;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button2;
 };

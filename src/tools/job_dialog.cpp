@@ -1,19 +1,24 @@
 #include "tools/job_dialog.h"
 
+#include "tools/centred_message_box.h"
+#include "tools/named_control.h"
+
 #include "platform/qt/application_error.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <climits>
 
 namespace {
 
 constexpr int repaint_interval_ms = 30;
+// How long a dialog the window system does not show waits before its job starts.
+constexpr int unshown_start_ms = 1000;
 
 QLabel* navy_label(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -24,6 +29,22 @@ QLabel* navy_label(const QString& text, QWidget* parent) {
     return label;
 }
 
+struct BoxLook {
+    QMessageBox::Icon icon;
+    const char* title;
+    QMessageBox::StandardButtons buttons;
+};
+
+BoxLook look_of(kx::BoxKind kind) {
+    switch (kind) {
+    case kx::BoxKind::warning: return {QMessageBox::Warning, "Warning", QMessageBox::Ok};
+    case kx::BoxKind::error: return {QMessageBox::Critical, "Error", QMessageBox::Ok};
+    case kx::BoxKind::information: return {QMessageBox::Information, "Information", QMessageBox::Ok};
+    case kx::BoxKind::confirmation: break;
+    }
+    return {QMessageBox::Question, "Confirm", QMessageBox::Yes | QMessageBox::No};
+}
+
 }  // namespace
 
 TVornD::TVornD(QWidget* parent) : QDialog(parent) {
@@ -31,39 +52,39 @@ TVornD::TVornD(QWidget* parent) : QDialog(parent) {
     setFixedSize(397, 235);
     setModal(true);
 
-    LabeName = navy_label(QStringLiteral("FileName :"), this);
+    LabeName = named(navy_label(QStringLiteral("FileName :"), this), "LabeName");
     LabeName->setGeometry(16, 16, 120, 20);
-    Edit3 = new QLineEdit(this);
+    Edit3 = named(new QLineEdit(this), "Edit3");
     Edit3->setReadOnly(true);
     Edit3->setGeometry(140, 14, 240, 24);
-    Label3 = navy_label(QStringLiteral("Encrypting Character"), this);
+    Label3 = named(navy_label(QStringLiteral("Encrypting Character"), this), "Label3");
     Label3->setGeometry(16, 52, 200, 20);
-    Edit1 = new QLineEdit(this);
+    Edit1 = named(new QLineEdit(this), "Edit1");
     Edit1->setReadOnly(true);
     Edit1->setGeometry(230, 50, 150, 24);
-    Label4 = navy_label(QStringLiteral("Total characters in file"), this);
+    Label4 = named(navy_label(QStringLiteral("Total characters in file"), this), "Label4");
     Label4->setGeometry(16, 88, 210, 20);
-    Edit2 = new QLineEdit(this);
+    Edit2 = named(new QLineEdit(this), "Edit2");
     Edit2->setGeometry(230, 86, 150, 24);
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setGeometry(16, 128, 300, 22);
-    Label5 = new QLabel(QStringLiteral("0"), this);
+    Label5 = named(new QLabel(QStringLiteral("0"), this), "Label5");
     Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label5->setGeometry(320, 128, 40, 22);
-    Label6 = navy_label(QStringLiteral("%"), this);
+    Label6 = named(navy_label(QStringLiteral("%"), this), "Label6");
     Label6->setStyleSheet(QString());
     Label6->setGeometry(364, 128, 20, 22);
 
-    Button2 = new QPushButton(QStringLiteral("&Close"), this);
+    Button2 = named(new QPushButton(QStringLiteral("&Close"), this), "Button2");
     Button2->setGeometry(150, 190, 97, 30);
     Button2->hide();
     connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
 
     // Covers the name box, both counters and the progress bar.
-    Panel1 = new QLabel(QStringLiteral("ACCESS DENIED!!!!"), this);
+    Panel1 = named(new QLabel(QStringLiteral("ACCESS DENIED!!!!"), this), "Panel1");
     Panel1->setAlignment(Qt::AlignCenter);
     QFont denied = Panel1->font();
     denied.setBold(true);
@@ -74,9 +95,41 @@ TVornD::TVornD(QWidget* parent) : QDialog(parent) {
     Panel1->hide();
 }
 
+void TVornD::set_texts(const JobDialogTexts& texts) {
+    setWindowTitle(texts.title);
+    if (!texts.counter_label.isEmpty()) Label3->setText(texts.counter_label);
+    if (!texts.size_label.isEmpty()) Label4->setText(texts.size_label);
+    if (!texts.name_label.isEmpty()) LabeName->setText(texts.name_label);
+}
+
 void TVornD::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!started_) QTimer::singleShot(0, this, &TVornD::do_it);
+    if (started_ || start_queued_) return;
+    // The job starts when the window system shows the dialog, so it is
+    // placed and painted before the job holds the thread. A dialog that is
+    // never shown (its owner minimised) starts its job all the same.
+    if (QWindow* window = windowHandle()) {
+        if (window->isExposed()) {
+            start_when_shown();
+            return;
+        }
+        window->installEventFilter(this);
+    }
+    QTimer::singleShot(unshown_start_ms, this, &TVornD::start_when_shown);
+}
+
+bool TVornD::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        start_when_shown();
+    return QDialog::eventFilter(watched, event);
+}
+
+// After the event that showed the dialog has been handled, and so painted.
+void TVornD::start_when_shown() {
+    if (started_ || start_queued_) return;
+    start_queued_ = true;
+    if (QWindow* window = windowHandle()) window->removeEventFilter(this);
+    QTimer::singleShot(0, this, &TVornD::do_it);
 }
 
 void TVornD::closeEvent(QCloseEvent* event) {
@@ -89,6 +142,7 @@ void TVornD::do_it() {
     if (started_ || !job_) return;
     started_ = true;
     running_ = true;
+    paint_now();
     since_paint_.start();
     try {
         job_(*this);
@@ -101,6 +155,7 @@ void TVornD::do_it() {
         running_ = false;
         failed_ = true;
         paint_progress();
+        paint_now();
         kx::show_application_error(this, QString::fromStdString(error.what()));
         show_close_button();
         return;
@@ -145,6 +200,11 @@ void TVornD::paint_progress() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The whole dialog, painted and on the screen before the call returns.
+void TVornD::paint_now() {
+    if (isVisible()) repaint();
+}
+
 void TVornD::show_close_button() {
     paint_progress();
     Button2->show();
@@ -157,13 +217,12 @@ void TVornD::show_access_denied() {
     Panel1->raise();
 }
 
+// The box opens centred over the dialog (which is placed by now), and its
+// event loop keeps the dialog painted while it is up.
 void TVornD::show_message(kx::BoxKind kind, const std::string& text) {
     paint_progress();
-    const QString message = QString::fromStdString(text);
-    switch (kind) {
-    case kx::BoxKind::warning: QMessageBox::warning(this, QStringLiteral("Warning"), message); break;
-    case kx::BoxKind::error: QMessageBox::critical(this, QStringLiteral("Error"), message); break;
-    case kx::BoxKind::information: QMessageBox::information(this, QStringLiteral("Information"), message); break;
-    case kx::BoxKind::confirmation: QMessageBox::question(this, QStringLiteral("Confirm"), message); break;
-    }
+    paint_now();
+    const BoxLook look = look_of(kind);
+    CentredMessageBox box(look.icon, QLatin1String(look.title), QString::fromStdString(text), look.buttons, this);
+    box.exec();
 }

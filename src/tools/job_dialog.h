@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/tool_dialogs.h"
+
 #include "engine/job_view.h"
 
 #include <QDialog>
@@ -15,13 +17,22 @@ class QPushButton;
 // output name, the input's size, the running count with its percentage and
 // a progress bar; at the end it shows "&Close", or "ACCESS DENIED!!!!" when
 // the job was refused. Closed while the job runs (the program is ending),
-// it stops the job at its next progress step.
+// it stops the job at its next progress step. Its controls carry their
+// designer names as object names.
+//
+// The job holds the user-interface thread, so the dialog paints itself: the
+// job starts only after the window system has shown the dialog and it has
+// been painted, and the dialog is painted again before each of the job's
+// message boxes opens over it (the box's own event loop keeps it painted).
 class TVornD : public QDialog, public kx::JobView {
     Q_OBJECT
 public:
     explicit TVornD(QWidget* parent = nullptr);
 
-    // The job `do_it` runs (once, after the dialog is first shown).
+    // The title and the labels a flow puts on the dialog; an empty label
+    // keeps the dialog's own.
+    void set_texts(const JobDialogTexts& texts);
+    // The job `do_it` runs (once, after the dialog is first on the screen).
     void set_job(std::function<void(kx::JobView&)> job) { job_ = std::move(job); }
     // Whether the job ran to its end, without an error (errors are reported
     // in the application's error box).
@@ -35,6 +46,19 @@ public:
     void show_access_denied() override;
     void show_message(kx::BoxKind kind, const std::string& text) override;
 
+public slots:
+    void do_it();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void start_when_shown();
+    void paint_progress();
+    void paint_now();
+
     QLabel* LabeName;
     QLabel* Label3;
     QLabel* Label4;
@@ -47,17 +71,8 @@ public:
     QPushButton* Button2;
     QLabel* Panel1;
 
-public slots:
-    void do_it();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void paint_progress();
-
     std::function<void(kx::JobView&)> job_;
+    bool start_queued_ = false;
     bool started_ = false;
     bool running_ = false;
     bool stop_requested_ = false;

@@ -1,5 +1,6 @@
 #include "tools/password_dialog.h"
 
+#include "tools/named_control.h"
 #include "tools/tool_flow_state.h"
 
 #include "engine/phrase_rules.h"
@@ -15,34 +16,34 @@
 TPassDLG::TPassDLG(ToolFlowState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setWindowTitle(QStringLiteral("Password E-mail Encrypt 400,000"));
 
-    Label1 = new QLabel(QStringLiteral("FileName"), this);
+    Label1 = named(new QLabel(QStringLiteral("FileName"), this), "Label1");
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
     Label1->setStyleSheet(QStringLiteral("color: navy"));
-    FileName = new QLineEdit(this);
+    FileName = named(new QLineEdit(this), "FileName");
     FileName->setReadOnly(true);
     FileName->setFocusPolicy(Qt::NoFocus);
-    Label2 = new QLabel(QStringLiteral("Password 7min to 38 max case sensitve"), this);
-    Password = new QLineEdit(this);
+    Label2 = named(new QLabel(QStringLiteral("Password 7min to 38 max case sensitve"), this), "Label2");
+    Password = named(new QLineEdit(this), "Password");
     Password->setMaxLength(static_cast<int>(kx::phrase::longest));
     Password->setToolTip(QStringLiteral("password to secure your encrypted message and to decrypt it."));
     Password->setProperty(help_context_property, 35);
-    CheckBox1 = new QCheckBox(QStringLiteral("Hide Password"), this);
+    CheckBox1 = named(new QCheckBox(QStringLiteral("Hide Password"), this), "CheckBox1");
     CheckBox1->setToolTip(QStringLiteral("hides password just incase somebody is near you."));
     CheckBox1->setProperty(help_context_property, 36);
-    Label3 = new QLabel(QStringLiteral("Enter Auto erase number"), this);
-    Label4 = new QLabel(QStringLiteral("Enter 1 through 9 or U for unlimted trys"), this);
-    EraseNumber = new QLineEdit(this);
+    Label3 = named(new QLabel(QStringLiteral("Enter Auto erase number"), this), "Label3");
+    Label4 = named(new QLabel(QStringLiteral("Enter 1 through 9 or U for unlimted trys"), this), "Label4");
+    EraseNumber = named(new QLineEdit(this), "EraseNumber");
     EraseNumber->setMaxLength(1);
     EraseNumber->setFixedWidth(40);
     EraseNumber->setToolTip(
         QStringLiteral("Auto erasing number to give how many chances to enter the password until it's erased"));
     EraseNumber->setProperty(help_context_property, 27);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
     OKBtn->setDefault(true);
     OKBtn->setAutoDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label1, 0, 0, 1, 3);
@@ -75,6 +76,10 @@ void TPassDLG::hide_erase_number() {
 }
 
 void TPassDLG::set_file_name(const QString& name) { FileName->setText(name); }
+
+QString TPassDLG::typed_password() const { return Password->text(); }
+
+QString TPassDLG::typed_erase_number() const { return EraseNumber->text(); }
 
 void TPassDLG::CheckBox1Click() {
     if (state_.hide_toggle == 'Y') {

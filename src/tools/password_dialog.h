@@ -10,7 +10,8 @@ struct ToolFlowState;
 
 // The password dialog: the password or phrase (at most 40 characters), "Hide
 // Password", the erase number (one character; hidden for a decryption) and
-// the name of the file concerned.
+// the name of the file concerned. Its controls carry their designer names as
+// object names.
 class TPassDLG : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +21,17 @@ public:
     void hide_erase_number();
     void set_file_name(const QString& name);
 
+    // What the user typed.
+    QString typed_password() const;
+    QString typed_erase_number() const;
+
+public slots:
+    void CheckBox1Click();
+    void OKBtnClick();
+    void CancelBtnClick();
+
+private:
+    ToolFlowState& state_;
     QLineEdit* Password;
     QCheckBox* CheckBox1;
     QLineEdit* EraseNumber;
@@ -30,12 +42,4 @@ public:
     QLabel* Label2;  // above the password box
     QLabel* Label3;  // "Enter Auto erase number"
     QLabel* Label4;  // "Enter 1 through 9 or U for unlimted trys"
-
-public slots:
-    void CheckBox1Click();
-    void OKBtnClick();
-    void CancelBtnClick();
-
-private:
-    ToolFlowState& state_;
 };

@@ -8,8 +8,6 @@
 
 #include "platform/qt/application_error.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 
 QString QtToolDialogs::choose_file(ToolFlowState& state, const QString& title, const QString& action_caption) {
@@ -26,8 +24,8 @@ void QtToolDialogs::ask_password(ToolFlowState& state, const QString& title, con
     dialog.setWindowTitle(title);
     dialog.set_file_name(file_name);
     dialog.exec();
-    state.typed_password = dialog.Password->text();
-    state.typed_erase_number = dialog.EraseNumber->text();
+    state.typed_password = dialog.typed_password();
+    state.typed_erase_number = dialog.typed_erase_number();
 }
 
 void QtToolDialogs::show_information(ToolFlowState& state, const QString& text) {
@@ -39,10 +37,7 @@ void QtToolDialogs::show_information(ToolFlowState& state, const QString& text) 
 bool QtToolDialogs::run_job(const JobDialogTexts& texts, const std::function<void(kx::JobView&)>& job,
                             const std::function<void(kx::JobView&)>& prepare) {
     TVornD dialog(parent_);
-    dialog.setWindowTitle(texts.title);
-    if (!texts.counter_label.isEmpty()) dialog.Label3->setText(texts.counter_label);
-    if (!texts.size_label.isEmpty()) dialog.Label4->setText(texts.size_label);
-    if (!texts.name_label.isEmpty()) dialog.LabeName->setText(texts.name_label);
+    dialog.set_texts(texts);
     if (prepare) prepare(dialog);
     dialog.set_job(job);
     dialog.exec();

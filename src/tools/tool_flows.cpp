@@ -34,7 +34,11 @@ void report_failure(const kx::SessionOutcome& outcome, ToolDialogs& dialogs) {
 }
 
 QString chooser_path(const QString& folder, const QString& name) {
-    return QString::fromStdString(kx::join_path(folder.toStdString(), name.toStdString()));
+    if (name.startsWith(QLatin1Char('/'))) return name;
+    const bool from_home = name.startsWith(QLatin1String("~/"));
+    const QString base = from_home ? QDir::homePath() : folder;
+    const QString rest = from_home ? name.mid(2) : name;
+    return QString::fromStdString(kx::join_path(base.toStdString(), rest.toStdString()));
 }
 
 QString ToolFlows::pick(const QString& title, const QString& action_caption, QString& name) {

@@ -60,7 +60,9 @@ private:
     ToolDialogs& dialogs_;
 };
 
-// A chooser's path: the folder, '/' unless it already ends in one, the name.
+// A chooser's path: a name typed as a path of its own (starting with '/', or
+// with "~/" for the home folder) is that path; any other name follows the
+// folder and a '/' unless the folder already ends in one.
 QString chooser_path(const QString& folder, const QString& name);
 
 // Whether an erase number box holds a valid first character: '1'..'9', 'U' or 'u'.

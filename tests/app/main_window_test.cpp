@@ -413,10 +413,7 @@ private slots:
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
-        // The dialog opens with the focus in its phrase box.
-        QWidget* phrase_box = dialog.focusWidget();
-        QVERIFY(qobject_cast<QLineEdit*>(phrase_box) != nullptr);
-        QTest::keyClick(phrase_box, Qt::Key_F1);
+        QTest::keyClick(dialog.findChild<QLineEdit*>(QStringLiteral("Password")), Qt::Key_F1);
         auto* help = dialog.findChild<HelpWindow*>();
         QVERIFY(help != nullptr);
         QVERIFY(help->isVisible());

@@ -5,6 +5,7 @@
 #include "tools/password_dialog.h"
 #include "tools/tool_flow_state.h"
 
+#include "autoerase/message_texts.h"
 #include "platform/error_report.h"
 #include "platform/io_error.h"
 #include "support/temp_folder.h"
@@ -19,8 +20,35 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
+
+namespace {
+
+// A dialog's control, found by its designer name.
+template <class Control>
+Control* control(const QWidget& dialog, const char* name) {
+    auto* found = dialog.findChild<Control*>(QLatin1String(name));
+    if (!found) qFatal("%s has no control %s", dialog.metaObject()->className(), name);
+    return found;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
 
 class ToolDialogsTest : public QObject {
     Q_OBJECT
@@ -29,42 +57,47 @@ private slots:
     void password_box_takes_at_most_40_characters() {
         ToolFlowState state;
         TPassDLG dialog(state);
-        QTest::keyClicks(dialog.Password, QString(41, QLatin1Char('x')));
-        QCOMPARE(dialog.Password->text().size(), 40);
-        QTest::keyClicks(dialog.EraseNumber, QStringLiteral("34"));
-        QCOMPARE(dialog.EraseNumber->text(), QStringLiteral("3"));
+        QTest::keyClicks(control<QLineEdit>(dialog, "Password"), QString(41, QLatin1Char('x')));
+        QCOMPARE(dialog.typed_password().size(), 40);
+        QTest::keyClicks(control<QLineEdit>(dialog, "EraseNumber"), QStringLiteral("34"));
+        QCOMPARE(dialog.typed_erase_number(), QStringLiteral("3"));
     }
 
     void hide_password_toggles_and_comes_back() {
         ToolFlowState state;
         state.hide_toggle = 'Y';
         TPassDLG dialog(state);
-        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Normal);
-        QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
-        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Password);
-        QVERIFY(dialog.CheckBox1->isChecked());
-        QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
-        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Normal);
-        QVERIFY(!dialog.CheckBox1->isChecked());
+        auto* password = control<QLineEdit>(dialog, "Password");
+        auto* hide = control<QCheckBox>(dialog, "CheckBox1");
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        QTest::mouseClick(hide, Qt::LeftButton);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QVERIFY(hide->isChecked());
+        QTest::mouseClick(hide, Qt::LeftButton);
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        QVERIFY(!hide->isChecked());
     }
 
     void password_buttons_set_the_go_ahead() {
         ToolFlowState state;
         state.go_ahead = 'N';
         TPassDLG ok(state);
-        ok.OKBtn->click();
+        control<QPushButton>(ok, "OKBtn")->click();
         QCOMPARE(state.go_ahead, 'Y');
         TPassDLG cancel(state);
-        cancel.CancelBtn->click();
+        control<QPushButton>(cancel, "CancelBtn")->click();
         QCOMPARE(state.go_ahead, 'N');
         TPassDLG decrypting(state);
         decrypting.hide_erase_number();
+        decrypting.set_file_name(QStringLiteral("letter.out"));
         decrypting.show();
-        QVERIFY(!decrypting.EraseNumber->isVisible());
-        QVERIFY(!decrypting.Label3->isVisible());
-        QVERIFY(!decrypting.Label4->isVisible());
-        QVERIFY(decrypting.Password->isVisible());
-        QCOMPARE(decrypting.Label2->text(), QStringLiteral("Password 7min to 38 max case sensitve"));
+        QVERIFY(!control<QLineEdit>(decrypting, "EraseNumber")->isVisible());
+        QVERIFY(!control<QLabel>(decrypting, "Label3")->isVisible());
+        QVERIFY(!control<QLabel>(decrypting, "Label4")->isVisible());
+        QVERIFY(control<QLineEdit>(decrypting, "Password")->isVisible());
+        QCOMPARE(control<QLabel>(decrypting, "Label2")->text(),
+                 QStringLiteral("Password 7min to 38 max case sensitve"));
+        QCOMPARE(control<QLineEdit>(decrypting, "FileName")->text(), QStringLiteral("letter.out"));
     }
 
     void chooser_lists_the_folder_and_reports_its_button() {
@@ -77,18 +110,21 @@ private slots:
 
         ToolFlowState state;
         TEMAD chooser(state);
-        QCOMPARE(chooser.Edit1->text(), QStringLiteral("*.txt"));
-        QCOMPARE(chooser.FileListBox1->count(), 1);
-        QCOMPARE(chooser.Button1->text(), QStringLiteral("&Encrypt it"));
-        chooser.FileListBox1->itemClicked(chooser.FileListBox1->item(0));
-        QCOMPARE(chooser.Edit1->text(), QStringLiteral("a.txt"));
+        chooser.show();
+        auto* files = control<QListWidget>(chooser, "FileListBox1");
+        QCOMPARE(chooser.name_text(), QStringLiteral("*.txt"));
+        QCOMPARE(files->count(), 1);
+        QCOMPARE(control<QPushButton>(chooser, "Button1")->text(), QStringLiteral("&Encrypt it"));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+        QCOMPARE(chooser.name_text(), QStringLiteral("a.txt"));
+        QVERIFY(chooser.isVisible());  // one click only picks
         chooser.change_folder(QStringLiteral("sub"));
         QCOMPARE(QDir::currentPath(), QDir(QString::fromStdString(folder.path())).absoluteFilePath(QStringLiteral("sub")));
-        QCOMPARE(chooser.Edit1->text(), QStringLiteral("*.txt"));
-        chooser.Button1->click();
+        QCOMPARE(chooser.name_text(), QStringLiteral("*.txt"));
+        control<QPushButton>(chooser, "Button1")->click();
         QCOMPARE(state.chooser_ok, 'Y');
         TEMAD again(state);
-        again.Button2->click();
+        control<QPushButton>(again, "Button2")->click();
         QCOMPARE(state.chooser_ok, 'N');
         QVERIFY(TEMAD::drive_roots().startsWith(QStringLiteral("/")));
         QDir::setCurrent(saved);
@@ -105,24 +141,25 @@ private slots:
             view.show_close_button();
         });
         dialog.show();
-        QTRY_VERIFY(dialog.Button2->isVisible());
+        QTRY_VERIFY(control<QPushButton>(dialog, "Button2")->isVisible());
         dialog.do_it();
         QCOMPARE(runs, 1);
-        QCOMPARE(dialog.Edit3->text(), QStringLiteral("letter.kx"));
-        QCOMPARE(dialog.Edit2->text(), QStringLiteral("100"));
-        QCOMPARE(dialog.Edit1->text(), QStringLiteral("50"));
-        QCOMPARE(dialog.Label5->text(), QStringLiteral("50"));
-        QCOMPARE(dialog.ProgressBar1->value(), 50);
-        QVERIFY(!dialog.Panel1->isVisible());
+        QCOMPARE(control<QLineEdit>(dialog, "Edit3")->text(), QStringLiteral("letter.kx"));
+        QCOMPARE(control<QLineEdit>(dialog, "Edit2")->text(), QStringLiteral("100"));
+        QCOMPARE(control<QLineEdit>(dialog, "Edit1")->text(), QStringLiteral("50"));
+        QCOMPARE(control<QLabel>(dialog, "Label5")->text(), QStringLiteral("50"));
+        QCOMPARE(control<QProgressBar>(dialog, "ProgressBar1")->value(), 50);
+        QVERIFY(!control<QLabel>(dialog, "Panel1")->isVisible());
     }
 
     void job_dialog_shows_access_denied() {
         TVornD dialog;
         dialog.set_job([](kx::JobView& view) { view.show_access_denied(); });
         dialog.show();
-        QTRY_VERIFY(dialog.Panel1->isVisible());
-        QCOMPARE(dialog.Panel1->text(), QStringLiteral("ACCESS DENIED!!!!"));
-        QVERIFY(!dialog.Button2->isVisible());
+        auto* denied = control<QLabel>(dialog, "Panel1");
+        QTRY_VERIFY(denied->isVisible());
+        QCOMPARE(denied->text(), QStringLiteral("ACCESS DENIED!!!!"));
+        QVERIFY(!control<QPushButton>(dialog, "Button2")->isVisible());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("E-mail Encypt Infomation 400,000 patterns"));
     }
 
@@ -132,12 +169,119 @@ private slots:
         TDecInfo dialog(state);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Decryption informantion"));
         dialog.show_info_text("This encrypted message has been set for UNLIMITED guesses from the sender.");
-        QCOMPARE(dialog.Memo1->toPlainText(),
+        QCOMPARE(control<QPlainTextEdit>(dialog, "Memo1")->toPlainText(),
                  QStringLiteral("This encrypted message has been set for UNLIMITED guesses from the sender."));
-        dialog.Button1->click();
+        control<QPushButton>(dialog, "Button1")->click();
         QCOMPARE(state.go_ahead, 'Y');
-        dialog.Button2->click();
+        control<QPushButton>(dialog, "Button2")->click();
         QCOMPARE(state.go_ahead, 'N');
+    }
+
+    void chooser_double_click_picks_the_file_and_presses_the_action_button() {
+        kx::test::TempFolder folder;
+        QString saved = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(folder.path()));
+        QFile(QStringLiteral("a.txt")).open(QIODevice::WriteOnly);
+        QFile(QStringLiteral("b.txt")).open(QIODevice::WriteOnly);
+
+        ToolFlowState state;
+        state.chooser_ok = 'N';
+        TEMAD chooser(state);
+        chooser.show();
+        auto* files = control<QListWidget>(chooser, "FileListBox1");
+        QCOMPARE(files->count(), 2);
+        // A double click as the window system delivers it: a click, then the double click.
+        const QPoint on_b = files->visualItemRect(files->item(1)).center();
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, on_b);
+        QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, on_b);
+        QCOMPARE(chooser.name_text(), QStringLiteral("b.txt"));
+        QCOMPARE(state.chooser_ok, 'Y');
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        QVERIFY(!chooser.isVisible());
+        QDir::setCurrent(saved);
+    }
+
+    // The job holds the user-interface thread; its dialog must be on the
+    // screen and painted before the job starts, and go on painting while each
+    // of the job's message boxes stands over it, the box centred over it.
+    void job_dialog_is_painted_before_its_job_and_under_its_boxes() {
+        TVornD dialog;
+        PaintCounter painted(dialog);
+        bool shown_at_start = false;
+        dialog.set_job([&](kx::JobView& view) {
+            shown_at_start = dialog.windowHandle()->isExposed() && painted.paints > 0;
+            view.show_file_size(100);
+            for (std::uint64_t i = 1; i <= 25; ++i) view.show_progress({i, 100});
+            view.show_message(kx::BoxKind::information, "The number of Decrpyted characters in this file is :25");
+            view.show_message(kx::BoxKind::warning, "there are 7 letter(s) with the same encrypted pattern.");
+            view.show_close_button();
+        });
+
+        struct BoxSeen {
+            QString text;
+            bool dialog_exposed = false;
+            bool dialog_painted_under_it = false;
+            QPoint offset_from_centre;
+        };
+        QList<BoxSeen> boxes;
+        QMessageBox* current = nullptr;
+        int paints_when_box_opened = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (box != current) {
+                // A box has just opened: ask the dialog behind it for a paint.
+                current = box;
+                paints_when_box_opened = painted.paints;
+                dialog.update();
+                return;
+            }
+            if (painted.paints == paints_when_box_opened) return;  // not yet; a blocked dialog never gets here
+            BoxSeen seen;
+            seen.text = box->text();
+            seen.dialog_exposed = dialog.isVisible() && dialog.windowHandle()->isExposed();
+            seen.dialog_painted_under_it = true;
+            // Inside their frames: the box and the dialog have the same decorations.
+            seen.offset_from_centre = box->geometry().center() - dialog.geometry().center();
+            boxes << seen;
+            box->accept();
+        });
+        answer.start(10);
+        dialog.show();
+        QTRY_VERIFY(control<QPushButton>(dialog, "Button2")->isVisible());
+
+        QVERIFY(shown_at_start);
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes.at(0).text, QStringLiteral("The number of Decrpyted characters in this file is :25"));
+        for (const BoxSeen& seen : boxes) {
+            QVERIFY(seen.dialog_exposed);
+            QVERIFY(seen.dialog_painted_under_it);
+            QVERIFY2(seen.offset_from_centre.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("box off centre by %1,%2")
+                                    .arg(seen.offset_from_centre.x())
+                                    .arg(seen.offset_from_centre.y())));
+        }
+    }
+
+    void information_memo_shows_every_verdict_whole() {
+        ToolFlowState state;
+        TDecInfo dialog(state);
+        auto* memo = control<QPlainTextEdit>(dialog, "Memo1");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.width(), 330);
+        QCOMPARE(memo->width(), 185);
+        QVERIFY(memo->height() >= 105);
+        QVERIFY(memo->geometry().bottom() < dialog.height());
+        const QStringList texts = TDecInfo::memo_texts();
+        QVERIFY(texts.contains(QString::fromStdString(kx::text::no_guesses_left)));
+        for (const QString& text : texts) {
+            dialog.show_info_text(text);
+            QCoreApplication::processEvents();
+            QVERIFY2(memo->verticalScrollBar()->maximum() == 0, qPrintable(text));
+            QVERIFY2(!memo->verticalScrollBar()->isVisible(), qPrintable(text));
+        }
     }
 
     void information_dialog_closed_by_escape_stops_too() {
@@ -167,7 +311,7 @@ private slots:
         });
         answer.start(10);
         dialog.show();
-        QTRY_VERIFY(dialog.Button2->isVisible());
+        QTRY_VERIFY(control<QPushButton>(dialog, "Button2")->isVisible());
         QVERIFY(!dialog.finished());
         QCOMPARE(reported.toStdString(), kx::application_error_text(kx::io_error_text(kx::io_code::disk_full)));
     }
@@ -204,7 +348,7 @@ private slots:
         QVERIFY(stopped);
         QCOMPARE(steps, 9);
         QVERIFY(!dialog.finished());
-        QVERIFY(!dialog.Button2->isVisible());
+        QVERIFY(!control<QPushButton>(dialog, "Button2")->isVisible());
         QVERIFY(boxes.isEmpty());
     }
 };

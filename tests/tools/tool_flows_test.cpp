@@ -175,11 +175,38 @@ TEST_F(ToolFlowsTest, AnalyzeNeedsOnlyAChooser) {
 }
 
 TEST_F(ToolFlowsTest, ChooserPathsFollowTheSlashRule) {
-    EXPECT_EQ(chooser_path("/", "a.txt"), "/a.txt");
-    EXPECT_EQ(chooser_path("/home/ann", "a.txt"), "/home/ann/a.txt");
+    const QString home = QDir::homePath();
+    struct Case {
+        const char* folder;
+        QString name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"/", "a.txt", "/a.txt"},
+        {"/home/ann", "a.txt", "/home/ann/a.txt"},
+        {"/home/ann", "sub/a.txt", "/home/ann/sub/a.txt"},
+        // A typed path of its own is taken as it is.
+        {"/home/ann", "/srv/letters/a.kx", "/srv/letters/a.kx"},
+        {"/", "/a.txt", "/a.txt"},
+        {"/home/ann", "~/letters/a.kx", home + "/letters/a.kx"},
+        // Only "~/" names the home folder; other names with '~' are file names.
+        {"/home/ann", "~a.txt", "/home/ann/~a.txt"},
+        {"/home/ann", "a~/b.txt", "/home/ann/a~/b.txt"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(chooser_path(c.folder, c.name), c.path) << c.name.toStdString();
+
     dialogs.choosers = {{false, "/", "a.txt"}};
     flows().analizeClick();
     EXPECT_EQ(state.picked_input_path, "/a.txt");
+}
+
+TEST_F(ToolFlowsTest, ATypedFullPathReachesTheJobUnchanged) {
+    put("message", encrypt('M', "abc", "open sesame", 'U'));
+    // The chooser was left in another folder; the typed path names the file.
+    dialogs.choosers = {{true, "/", folder.file("message")}};
+    flows().analizeClick();
+    EXPECT_EQ(state.picked_input_path.toStdString(), folder.file("message"));
+    EXPECT_EQ(dialogs.log.at(2), "job says:there are no letters with the same encrypted pattern");
 }
 
 TEST_F(ToolFlowsTest, EraseOverwritesAndDeletesAfterAYes) {
