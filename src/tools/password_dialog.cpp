@@ -28,10 +28,10 @@ TPassDLG::TPassDLG(ToolFlowState& state, QWidget* parent) : QDialog(parent), sta
     Password = named(new QLineEdit(this), "Password");
     Password->setMaxLength(static_cast<int>(kx::phrase::longest));
     Password->setToolTip(QStringLiteral("password to secure your encrypted message and to decrypt it."));
-    Password->setProperty(help_context_property, 35);
+    Password->setProperty(help_context_property, help_context::password);
     CheckBox1 = named(new QCheckBox(QStringLiteral("Hide Password"), this), "CheckBox1");
     CheckBox1->setToolTip(QStringLiteral("hides password just incase somebody is near you."));
-    CheckBox1->setProperty(help_context_property, 36);
+    CheckBox1->setProperty(help_context_property, help_context::hide_password);
     Label3 = named(new QLabel(QStringLiteral("Enter Auto erase number"), this), "Label3");
     Label4 = named(new QLabel(QStringLiteral("Enter 1 through 9 or U for unlimted trys"), this), "Label4");
     EraseNumber = named(new QLineEdit(this), "EraseNumber");
@@ -39,7 +39,7 @@ TPassDLG::TPassDLG(ToolFlowState& state, QWidget* parent) : QDialog(parent), sta
     EraseNumber->setFixedWidth(40);
     EraseNumber->setToolTip(
         QStringLiteral("Auto erasing number to give how many chances to enter the password until it's erased"));
-    EraseNumber->setProperty(help_context_property, 27);
+    EraseNumber->setProperty(help_context_property, help_context::erase_number);
     OKBtn = named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
     OKBtn->setDefault(true);
     OKBtn->setAutoDefault(true);
