@@ -16,15 +16,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSpinBox>
-#include <QLineEdit>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
@@ -222,6 +224,50 @@ private slots:
         compact->trigger();
         QCOMPARE(asked->log, (std::vector<std::string>{"password:Compact E-mail encrypt on screen|ON SCREEN"}));
         QCOMPARE(editor_of(*window)->toPlainText(), QStringLiteral("words"));
+    }
+
+    // Highlighting an item of the right-click menu, with the mouse or the
+    // keys, shows its hint in the status bar; closing the menu clears it.
+    void right_click_menu_hints_reach_the_status_bar() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget* viewport = editor_of(*window)->viewport();
+        QContextMenuEvent right_click(QContextMenuEvent::Mouse, QPoint(20, 20), viewport->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(viewport, &right_click);
+        auto* popup = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QStatusBar* status = window->statusBar();
+
+        // An item whose action the menu owns, as QMenu::addAction makes it.
+        QAction* owned_by_menu = popup->addAction(QStringLiteral("Probe"));
+        owned_by_menu->setStatusTip(QStringLiteral("A hint of an action the menu owns."));
+        popup->adjustSize();
+        const QList<QAction*> items = popup->actions();
+        for (QAction* item : items) {
+            if (item->isSeparator()) continue;
+            QTest::mouseMove(popup, popup->actionGeometry(item).center());
+            QTRY_COMPARE(status->currentMessage(), item->statusTip());
+        }
+        // The keys, from the last item on: round to the first, and over the
+        // separator both ways.
+        const QString font_hint =
+            QStringLiteral("Change font stlye, size, color, bold, italic, .etc to what you highlighted.");
+        QTest::keyClick(popup, Qt::Key_Down);
+        QCOMPARE(status->currentMessage(), QStringLiteral("E-mail encrypt a message on screen."));
+        QTest::keyClick(popup, Qt::Key_Down);
+        QCOMPARE(status->currentMessage(),
+                 QStringLiteral("Encrypt only in text form saving space on a encoded message."));
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QCOMPARE(status->currentMessage(), QStringLiteral("Decrypt an encoded message on screen."));
+        QTest::keyClick(popup, Qt::Key_Down);
+        QCOMPARE(status->currentMessage(), font_hint);
+        QTest::keyClick(popup, Qt::Key_Up);
+        QCOMPARE(status->currentMessage(), QStringLiteral("Decrypt an encoded message on screen."));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(status->currentMessage(), QString());
+        delete owned_by_menu;
     }
 
     void toolbar_items_data() {
