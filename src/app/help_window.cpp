@@ -8,18 +8,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -69,6 +73,24 @@ constexpr std::array<Topic, 36> topics{{
     {help_context::help_menu, "help-menu.html"},
 }};
 
+// Room left between the help window and the window it opens beside.
+constexpr int placement_gap = 8;
+
+// Where a window of `size` opens beside `owner` on `screen`: on its right
+// where the screen has room, else on its left, else centred over it; always
+// inside the screen, top-left first when it is larger.
+QRect beside(const QRect& owner, const QSize& size, const QRect& screen) {
+    const QRect right(QPoint(owner.right() + 1 + placement_gap, owner.top()), size);
+    if (screen.contains(right)) return right;
+    const QRect left(QPoint(owner.left() - placement_gap - size.width(), owner.top()), size);
+    if (screen.contains(left)) return left;
+    QRect centred(QPoint(), size);
+    centred.moveCenter(owner.center());
+    centred.moveLeft(std::max(screen.left(), std::min(centred.left(), screen.right() + 1 - size.width())));
+    centred.moveTop(std::max(screen.top(), std::min(centred.top(), screen.bottom() + 1 - size.height())));
+    return centred;
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -83,6 +105,8 @@ HelpWindow::HelpWindow(QWidget* parent)
       display_button_(new QPushButton(tr("&Display"), search_panel_)) {
     setWindowTitle(QStringLiteral("KX-TRUX95NT v2.0 Help"));
     setWindowIcon(program_icon());
+    // A window for reading beside the others: closing them all ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 560);
     browser_->setObjectName(QStringLiteral("browser"));
     search_field_->setObjectName(QStringLiteral("search_field"));
@@ -204,10 +228,31 @@ void HelpWindow::open_page(const QString& reference) {
 void HelpWindow::show_browser() { stack_->setCurrentWidget(browser_); }
 
 void HelpWindow::bring_to_front() {
+    if (!placed_) place();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::place() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!owner || !owner->isVisible() || !screen) return;
+    placed_ = true;
+    // The frame this window will have, as far as the owner's tells.
+    const QSize frame = size() + owner->frameGeometry().size() - owner->size();
+    move(beside(owner->frameGeometry(), frame, screen->availableGeometry()).topLeft());
+}
+
+bool HelpWindow::event(QEvent* event) {
+    // A modal dialog that blocks the window makes it its own: Qt leaves the
+    // windows that belong to a modal dialog free.
+    if (event->type() == QEvent::WindowBlocked && windowHandle()) {
+        if (QWindow* dialog = QGuiApplication::modalWindow(); dialog && dialog != windowHandle())
+            windowHandle()->setTransientParent(dialog);
+    }
+    return QWidget::event(event);
 }
 
 void HelpWindow::go_back() {

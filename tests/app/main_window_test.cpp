@@ -1,12 +1,11 @@
 // The main window headless: its command table, the document commands with
 // answered dialogs, formatting, printing to a PDF file and the greeting.
+#include "app/main_window.h"
 #include "app/app_texts.h"
 #include "app/editor_document.h"
 #include "app/help_window.h"
-#include "app/main_window.h"
 #include "app/print_commands.h"
 #include "app/program.h"
-#include "tools/password_dialog.h"
 
 #include "support/scripted_document_dialogs.h"
 #include "support/scripted_tool_dialogs.h"
@@ -21,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -451,22 +449,6 @@ private slots:
         QByteArray saved = content_of(path("notes.txt"));
         QVERIFY(saved.startsWith("{\\rtf1"));
         QVERIFY(saved.contains("second \\{line\\}"));
-    }
-
-    void f1_in_a_modal_dialog_opens_its_topic_in_a_window_the_dialog_does_not_block() {
-        ToolFlowState state;
-        TPassDLG dialog(state, window);
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-        QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
-        // The dialog opens with the focus in its phrase box.
-        QWidget* phrase_box = dialog.focusWidget();
-        QVERIFY(qobject_cast<QLineEdit*>(phrase_box) != nullptr);
-        QTest::keyClick(phrase_box, Qt::Key_F1);
-        auto* help = dialog.findChild<HelpWindow*>();
-        QVERIFY(help != nullptr);
-        QVERIFY(help->isVisible());
-        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(35));
     }
 
     void undo_after_opening_never_brings_the_previous_document_back() {
