@@ -9,6 +9,7 @@
 
 #include "support/scripted_document_dialogs.h"
 #include "support/scripted_tool_dialogs.h"
+#include "support/shown_font.h"
 #include "support/temp_folder.h"
 #include "support/window_widgets.h"
 
@@ -449,6 +450,32 @@ private slots:
         QByteArray saved = content_of(path("notes.txt"));
         QVERIFY(saved.startsWith("{\\rtf1"));
         QVERIFY(saved.contains("second \\{line\\}"));
+    }
+
+    // Any file that is not rich text opens as plain characters in the
+    // editor's default font, 8-point "MS Sans Serif", and what is typed
+    // after it comes out the same; a rich-text file keeps its own sizes.
+    void plain_files_open_in_the_editors_default_font() {
+        QTextDocument& shown = *editor_of(*window)->document();
+        write(path("notes.txt"), "first line\r\nsecond line\r\n");
+        dialogs->open_answers.push_back(path("notes.txt"));
+        window->FileOpen();
+        QVERIFY(dialogs->errors.isEmpty());
+        for (int position : {0, 5, 12, int(shown.characterCount()) - 3}) {
+            const QFont font = kx::test::shown_font(shown, position);
+            QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(font.pointSizeF(), 8.0);
+        }
+        editor_of(*window)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor_of(*window), "typed");
+        QCOMPARE(kx::test::shown_font(shown, shown.characterCount() - 2).pointSizeF(), 8.0);
+        shown.setModified(false);
+
+        write(path("letter.rtf"), "{\\rtf1 {\\fs40 large} small}");
+        dialogs->open_answers.push_back(path("letter.rtf"));
+        window->FileOpen();
+        QCOMPARE(kx::test::shown_font(shown, 0).pointSizeF(), 20.0);
+        QCOMPARE(kx::test::shown_font(shown, 6).pointSizeF(), 12.0);
     }
 
     void undo_after_opening_never_brings_the_previous_document_back() {
