@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -32,6 +33,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using kx::test::editor_of;
 using kx::test::font_name_box_of;
@@ -50,6 +53,56 @@ QByteArray content_of(const QString& path) {
 // The file name of the page a help window shows.
 QString shown_page(const HelpWindow& help) {
     return QFileInfo(help.findChild<QTextBrowser*>()->source().toLocalFile()).fileName();
+}
+
+// The pages of a PDF file.
+int page_count(const QByteArray& pdf) {
+    static const QRegularExpression page(QStringLiteral("/Type /Page[^s]"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+// The characters but blanks a PDF file written by Qt draws. Qt embeds only the glyphs it
+// draws and tells each one's character in the font's ToUnicode map, which it
+// writes uncompressed: "<first> <last> <character>" for a run of glyphs with
+// consecutive characters, "<first> <last> [<character> ...]" for others.
+QString drawn_characters(const QByteArray& pdf) {
+    static const QRegularExpression section(QStringLiteral("beginbfrange(.*?)endbfrange"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression entry(
+        QStringLiteral("<([0-9A-Fa-f]+)> <([0-9A-Fa-f]+)> (?:<([0-9A-Fa-f]+)>|\\[([^\\]]*)\\])"));
+    static const QRegularExpression listed(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    auto character = [](const QString& hex) {
+        QString text;
+        for (int at = 0; at + 4 <= hex.size(); at += 4) text += QChar(char16_t(hex.mid(at, 4).toUInt(nullptr, 16)));
+        return text;
+    };
+    QString drawn;
+    for (const auto& block : QRegularExpression(section).globalMatch(QString::fromLatin1(pdf))) {
+        for (const auto& line : QRegularExpression(entry).globalMatch(block.captured(1))) {
+            const uint first = line.captured(1).toUInt(nullptr, 16);
+            const uint last = line.captured(2).toUInt(nullptr, 16);
+            if (!line.captured(3).isEmpty()) {
+                const uint start = line.captured(3).toUInt(nullptr, 16);
+                for (uint glyph = first; glyph <= last; ++glyph) drawn += QChar(char16_t(start + glyph - first));
+            } else {
+                for (const auto& each : QRegularExpression(listed).globalMatch(line.captured(4)))
+                    drawn += character(each.captured(1));
+            }
+        }
+    }
+    // Glyph 0, the missing-glyph box of every font, stands for no character.
+    // Blanks are left out: a font's space may be the glyph of its tab too,
+    // and the map names either.
+    drawn.removeIf([](QChar c) { return c.isNull() || c.isSpace(); });
+    return drawn;
+}
+
+// Each character of `text` once, in order.
+QString sorted_characters(const QString& text) {
+    QList<QChar> characters(text.begin(), text.end());
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    return QString(characters.constData(), characters.size());
 }
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -608,20 +661,47 @@ private slots:
         QCOMPARE(editor->currentCharFormat().fontPointSize(), 20.0);
     }
 
-    void printing_to_a_pdf_file_gives_pages() {
-        editor_of(*window)->setPlainText(QString(QStringLiteral("A line of the letter.\n")).repeated(200));
+    // The document alone, page after page: its characters and nothing else,
+    // no page numbers.
+    void printing_to_a_pdf_file_gives_the_document_alone() {
+        editor_of(*window)->setPlainText(QString(QStringLiteral("A line of the letter.\n")).repeated(300));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path("letter.pdf"));
-        print_document(window->editor_document(), printer);
+        QVERIFY(print_document(window->editor_document(), printer));
         QByteArray pdf = content_of(path("letter.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
-        QVERIFY(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page>") >= 2);
+        QVERIFY(page_count(pdf) >= 2);
+        QCOMPARE(sorted_characters(drawn_characters(pdf)), QStringLiteral(".Aefhilnort"));
 
+        // An empty document: one empty page.
         editor_of(*window)->clear();
         printer.setOutputFileName(path("empty.pdf"));
-        print_document(window->editor_document(), printer);
-        QVERIFY(content_of(path("empty.pdf")).startsWith("%PDF"));
+        QVERIFY(print_document(window->editor_document(), printer));
+        pdf = content_of(path("empty.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(page_count(pdf), 1);
+        QCOMPARE(drawn_characters(pdf), QString());
+
+        printer.setOutputFileName(path("no/such/folder/letter.pdf"));
+        QVERIFY(!print_document(window->editor_document(), printer));
+    }
+
+    // The pages are the printer's page area filled with lines, with no room
+    // kept for margins or page numbers.
+    void printed_pages_are_full_of_lines() {
+        const int lines = 2000;
+        editor_of(*window)->setPlainText(QString(QStringLiteral("Line\n")).repeated(lines));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path("lines.pdf"));
+        QVERIFY(print_document(window->editor_document(), printer));
+        const QFontMetricsF metrics(editor_of(*window)->document()->defaultFont(), &printer);
+        const int per_page = int(printer.height() / metrics.lineSpacing());
+        const int expected = (lines + 1 + per_page - 1) / per_page;
+        const int pages = page_count(content_of(path("lines.pdf")));
+        QVERIFY2(std::abs(pages - expected) <= 1,
+                 qPrintable(QStringLiteral("%1 pages of %2 lines, not %3").arg(pages).arg(per_page).arg(expected)));
     }
 
     void about_box_greets_only_at_the_first_activation() {
