@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/app_texts.h"
 #include "app/editor_document.h"
+#include "app/font_boxes.h"
 #include "app/help_window.h"
 #include "app/print_commands.h"
 #include "app/program.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -429,10 +431,36 @@ private slots:
         QStringList sorted = names;
         sorted.sort(Qt::CaseInsensitive);
         QCOMPARE(names, sorted);
+        // One entry per typeface, by its plain name.
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        for (const QString& name : names) QVERIFY2(!name.contains(QLatin1Char('[')), qPrintable(name));
         QCOMPARE(box->currentIndex(), 0);
         QCOMPARE(editor_of(*window)->document()->defaultFont().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(font_size_box_of(*window)->value(), 8);
         QCOMPARE(font_size_box_of(*window)->maximum(), 100);
+    }
+
+    void typefaces_are_named_without_their_makers_data() {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("one maker") << QStringList{"DejaVu Sans", "Cantarell"}
+                                   << QStringList{"Cantarell", "DejaVu Sans"};
+        QTest::newRow("several makers") << QStringList{"Nimbus Sans [urw]", "C059 [UKWN]", "Nimbus Sans [URW ]",
+                                                       "C059 [urw]", "Nimbus Sans [UKWN]"}
+                                        << QStringList{"C059", "Nimbus Sans"};
+        QTest::newRow("a face of one maker beside the same of several")
+            << QStringList{"Nimbus Roman", "Nimbus Roman [urw]"} << QStringList{"Nimbus Roman"};
+        QTest::newRow("brackets inside a name stay")
+            << QStringList{"Font [Beta] Sans"} << QStringList{"Font [Beta] Sans"};
+        QTest::newRow("alphabetical whatever the case")
+            << QStringList{"bitstream charter", "Arial [Monotype]", "Bookman"}
+            << QStringList{"Arial", "bitstream charter", "Bookman"};
+    }
+
+    void typefaces_are_named_without_their_makers() {
+        QFETCH(QStringList, families);
+        QFETCH(QStringList, names);
+        QCOMPARE(typeface_names(families), names);
     }
 
     void captions_follow_the_document() {
