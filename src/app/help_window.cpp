@@ -77,18 +77,25 @@ constexpr std::array<Topic, 36> topics{{
 constexpr int placement_gap = 8;
 
 // Where a window of `size` opens beside `owner` on `screen`: on its right
-// where the screen has room, else on its left, else centred over it; always
-// inside the screen, top-left first when it is larger.
+// where the screen has room, else on its left; with room on neither side,
+// against the edge of the screen on the side with more room, covering as
+// little of the owner as it can; the right side when the two are about even
+// (the owner's text starts on the left). Level with the owner's top, and
+// always inside the screen (its top-left corner first when it is larger).
 QRect beside(const QRect& owner, const QSize& size, const QRect& screen) {
-    const QRect right(QPoint(owner.right() + 1 + placement_gap, owner.top()), size);
-    if (screen.contains(right)) return right;
-    const QRect left(QPoint(owner.left() - placement_gap - size.width(), owner.top()), size);
-    if (screen.contains(left)) return left;
-    QRect centred(QPoint(), size);
-    centred.moveCenter(owner.center());
-    centred.moveLeft(std::max(screen.left(), std::min(centred.left(), screen.right() + 1 - size.width())));
-    centred.moveTop(std::max(screen.top(), std::min(centred.top(), screen.bottom() + 1 - size.height())));
-    return centred;
+    const int room_right = screen.right() - owner.right() - placement_gap;
+    const int room_left = owner.left() - screen.left() - placement_gap;
+    int left = 0;
+    if (room_right >= size.width())
+        left = owner.right() + 1 + placement_gap;
+    else if (room_left >= size.width())
+        left = owner.left() - placement_gap - size.width();
+    else
+        left = room_right + placement_gap >= room_left ? screen.right() + 1 - size.width() : screen.left();
+    QRect placed(QPoint(left, owner.top()), size);
+    placed.moveLeft(std::max(screen.left(), std::min(placed.left(), screen.right() + 1 - size.width())));
+    placed.moveTop(std::max(screen.top(), std::min(placed.top(), screen.bottom() + 1 - size.height())));
+    return placed;
 }
 
 }  // namespace

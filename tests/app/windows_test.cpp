@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -152,15 +153,18 @@ private slots:
     }
 
     // The help window opens beside the main window, on its right where the
-    // screen has room, else on its left, else centred over it; always on the
-    // main window's screen.
+    // screen has room, else on its left; with room on neither side, against
+    // the screen's edge on the side with more room, the right one when they
+    // are about even; on the main window's screen.
     void help_window_opens_beside_the_main_window_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QRect>("main");
         QTest::addColumn<QString>("place");
         QTest::newRow("room on the right") << "wide" << QRect(40, 60, 543, 376) << "right";
         QTest::newRow("room on the left") << "wide" << QRect(1000, 300, 543, 376) << "left";
-        QTest::newRow("no room beside") << "small" << QRect(1728, 112, 543, 376) << "centred";
+        QTest::newRow("more room on the right") << "small" << QRect(1650, 112, 543, 376) << "right edge";
+        QTest::newRow("more room on the left") << "small" << QRect(1820, 112, 543, 376) << "left edge";
+        QTest::newRow("about as much room on either side") << "small" << QRect(1728, 112, 543, 376) << "right edge";
     }
 
     void help_window_opens_beside_the_main_window() {
@@ -178,16 +182,14 @@ private slots:
         QCOMPARE(help_windows().size(), 1);
         const QRect help = help_windows().first()->frameGeometry();
         const QRect owner = window->frameGeometry();
-        QVERIFY(shown_on->availableGeometry().contains(help));
-        if (place == "right") {
-            QVERIFY(help.left() > owner.right());
-            QCOMPARE(help.top(), owner.top());
-        } else if (place == "left") {
-            QVERIFY(help.right() < owner.left());
-            QCOMPARE(help.top(), owner.top());
-        } else {
-            QVERIFY((help.center() - owner.center()).manhattanLength() <= 2);
-        }
+        const QRect area = shown_on->availableGeometry();
+        QVERIFY(area.contains(help));
+        // Level with the main window, as far as the screen is high enough.
+        QCOMPARE(help.top(), std::min(owner.top(), area.bottom() + 1 - help.height()));
+        if (place == "right") QVERIFY(help.left() > owner.right());
+        if (place == "left") QVERIFY(help.right() < owner.left());
+        if (place == "right edge") QCOMPARE(help.right(), area.right());
+        if (place == "left edge") QCOMPARE(help.left(), area.left());
     }
 
     // F1 in a modal dialog opens its topic in the help window that is already
