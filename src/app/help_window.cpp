@@ -112,7 +112,8 @@ HelpWindow::HelpWindow(QWidget* parent)
       display_button_(new QPushButton(tr("&Display"), search_panel_)) {
     setWindowTitle(QStringLiteral("KX-TRUX95NT v2.0 Help"));
     setWindowIcon(program_icon());
-    // A window for reading beside the others: closing them all ends the program.
+    // A window for reading beside the others: the program ends when they have
+    // closed, also with this one open.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 560);
     browser_->setObjectName(QStringLiteral("browser"));
