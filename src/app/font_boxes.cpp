@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 namespace {
@@ -28,12 +29,22 @@ QComboBox* make_font_name_box(QWidget* parent) {
     set_hint(box, QStringLiteral("Font Name|Select font name"));
 
     QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
-    families.removeDuplicates();
-    box->addItems(families);
+    // Faces the system keeps for itself are no choice for a document.
+    families.removeIf([](const QString& family) { return QFontDatabase::isPrivateFamily(family); });
+    const QStringList names = typeface_names(families);
+    box->addItems(names);
     // Shows the first name; the editor keeps its own font until the user picks one.
-    box->setCurrentIndex(families.isEmpty() ? -1 : 0);
+    box->setCurrentIndex(names.isEmpty() ? -1 : 0);
     return box;
+}
+
+QStringList typeface_names(const QStringList& families) {
+    static const QRegularExpression foundry(QStringLiteral(" \\[[^][]*\\]$"));
+    QStringList names;
+    for (QString family : families) names << family.remove(foundry);
+    names.sort(Qt::CaseInsensitive);
+    names.removeDuplicates();
+    return names;
 }
 
 QSpinBox* make_font_size_box(QWidget* parent) {

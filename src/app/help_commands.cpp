@@ -4,24 +4,13 @@
 #include "app/help_window.h"
 #include "app/tips_dialog.h"
 
-#include <QApplication>
-
 HelpWindow& HelpCommands::help_window() {
     if (!help_) help_ = new HelpWindow(&window_);
     return *help_;
 }
 
-void HelpCommands::show_context(int context) {
-    // F1 in a modal dialog: the dialog blocks every window but its own, so
-    // the topic opens in a help window of the dialog's, gone with it.
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-        auto* help = new HelpWindow(dialog);
-        help->setAttribute(Qt::WA_DeleteOnClose);
-        help->show_context(context);
-        return;
-    }
-    help_window().show_context(context);
-}
+// Also F1 in a modal dialog: the one help window stays usable beside it.
+void HelpCommands::show_context(int context) { help_window().show_context(context); }
 
 void HelpCommands::HelpContents() { help_window().show_contents(); }
 

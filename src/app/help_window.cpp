@@ -8,18 +8,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -69,6 +73,31 @@ constexpr std::array<Topic, 36> topics{{
     {help_context::help_menu, "help-menu.html"},
 }};
 
+// Room left between the help window and the window it opens beside.
+constexpr int placement_gap = 8;
+
+// Where a window of `size` opens beside `owner` on `screen`: on its right
+// where the screen has room, else on its left; with room on neither side,
+// against the edge of the screen on the side with more room, covering as
+// little of the owner as it can; the right side when the two are about even
+// (the owner's text starts on the left). Level with the owner's top, and
+// always inside the screen (its top-left corner first when it is larger).
+QRect beside(const QRect& owner, const QSize& size, const QRect& screen) {
+    const int room_right = screen.right() - owner.right() - placement_gap;
+    const int room_left = owner.left() - screen.left() - placement_gap;
+    int left = 0;
+    if (room_right >= size.width())
+        left = owner.right() + 1 + placement_gap;
+    else if (room_left >= size.width())
+        left = owner.left() - placement_gap - size.width();
+    else
+        left = room_right + placement_gap >= room_left ? screen.right() + 1 - size.width() : screen.left();
+    QRect placed(QPoint(left, owner.top()), size);
+    placed.moveLeft(std::max(screen.left(), std::min(placed.left(), screen.right() + 1 - size.width())));
+    placed.moveTop(std::max(screen.top(), std::min(placed.top(), screen.bottom() + 1 - size.height())));
+    return placed;
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -83,6 +112,9 @@ HelpWindow::HelpWindow(QWidget* parent)
       display_button_(new QPushButton(tr("&Display"), search_panel_)) {
     setWindowTitle(QStringLiteral("KX-TRUX95NT v2.0 Help"));
     setWindowIcon(program_icon());
+    // A window for reading beside the others: the program ends when they have
+    // closed, also with this one open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 560);
     browser_->setObjectName(QStringLiteral("browser"));
     search_field_->setObjectName(QStringLiteral("search_field"));
@@ -204,10 +236,31 @@ void HelpWindow::open_page(const QString& reference) {
 void HelpWindow::show_browser() { stack_->setCurrentWidget(browser_); }
 
 void HelpWindow::bring_to_front() {
+    if (!placed_) place();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::place() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!owner || !owner->isVisible() || !screen) return;
+    placed_ = true;
+    // The frame this window will have, as far as the owner's tells.
+    const QSize frame = size() + owner->frameGeometry().size() - owner->size();
+    move(beside(owner->frameGeometry(), frame, screen->availableGeometry()).topLeft());
+}
+
+bool HelpWindow::event(QEvent* event) {
+    // A modal dialog that blocks the window makes it its own: Qt leaves the
+    // windows that belong to a modal dialog free.
+    if (event->type() == QEvent::WindowBlocked && windowHandle()) {
+        if (QWindow* dialog = QGuiApplication::modalWindow(); dialog && dialog != windowHandle())
+            windowHandle()->setTransientParent(dialog);
+    }
+    return QWidget::event(event);
 }
 
 void HelpWindow::go_back() {

@@ -14,6 +14,12 @@ class QStackedWidget;
 // The program's help window: shows the topics of the help file installed
 // beside the program (one HTML page per help context number, a contents
 // page, a keyword index and a page on using help).
+//
+// One help window serves the whole program, also while a modal dialog is up:
+// a dialog that would block it takes it as its own companion window instead,
+// so that its help can be read, scrolled and searched beside it. It first
+// opens beside the window that owns it, and never keeps the program running
+// once the other windows have closed.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +50,7 @@ public:
     bool search_panel_shown() const;
 
 protected:
+    bool event(QEvent* event) override;
     // Arrow and page keys typed in the search field move through the keyword list.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,6 +67,8 @@ private:
     void open_page(const QString& reference);
     void show_browser();
     void bring_to_front();
+    // Puts the window beside the one that owns it.
+    void place();
     // Fills the keyword list from the links of the keyword index page.
     void load_keywords();
 
@@ -71,4 +80,5 @@ private:
     QPushButton* back_button_;
     QPushButton* forward_button_;
     QPushButton* display_button_;
+    bool placed_ = false;
 };

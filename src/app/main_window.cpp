@@ -197,6 +197,11 @@ void TLogoAppForm::setup_popup_menu() {
     using W = TLogoAppForm;
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // A highlighted item's hint goes to the window through the menu bar, or
+    // to its action's owner. In a menu that pops up by itself an action the
+    // menu owns sends it to the menu, a window of its own that keeps it:
+    // this window takes it from there.
+    PopupMenu1->installEventFilter(this);
     add_to_popup(action(QStringLiteral("&Screen Tools"), QStringLiteral("&E-mail encrypt 400,000 patterns")));
     add_items(PopupMenu1,
               {
@@ -313,6 +318,14 @@ bool TLogoAppForm::event(QEvent* event) {
         QMetaObject::invokeMethod(this, &TLogoAppForm::About1Click, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
+}
+
+bool TLogoAppForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PopupMenu1 && event->type() == QEvent::StatusTip) {
+        QCoreApplication::sendEvent(this, event);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TLogoAppForm::open_file(const QString& path) { parts_.document_commands->open_file(path); }

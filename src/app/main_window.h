@@ -94,6 +94,8 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // The right-click menu's hints reach the status bar through it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -25,6 +25,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
 };
 
-// Lays the whole document out on the printer's pages, as a job named after
-// the document.
-void print_document(const EditorDocument& document, QPrinter& printer);
+// Prints the whole document as a job named after it: laid out page after page
+// over the printer's page area, the document alone (no page numbers, no
+// margins beyond the printer's). An empty document prints one empty page.
+// False when the printer or the output file could not be written.
+bool print_document(const EditorDocument& document, QPrinter& printer);

@@ -1,21 +1,23 @@
 // The main window headless: its command table, the document commands with
 // answered dialogs, formatting, printing to a PDF file and the greeting.
+#include "app/main_window.h"
 #include "app/app_texts.h"
 #include "app/editor_document.h"
+#include "app/font_boxes.h"
 #include "app/help_window.h"
-#include "app/main_window.h"
 #include "app/print_commands.h"
 #include "app/program.h"
-#include "tools/password_dialog.h"
 
 #include "support/scripted_document_dialogs.h"
 #include "support/scripted_tool_dialogs.h"
+#include "support/shown_font.h"
 #include "support/temp_folder.h"
 #include "support/window_widgets.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +25,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
-#include <QLineEdit>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using kx::test::editor_of;
 using kx::test::font_name_box_of;
@@ -49,6 +55,56 @@ QByteArray content_of(const QString& path) {
 // The file name of the page a help window shows.
 QString shown_page(const HelpWindow& help) {
     return QFileInfo(help.findChild<QTextBrowser*>()->source().toLocalFile()).fileName();
+}
+
+// The pages of a PDF file.
+int page_count(const QByteArray& pdf) {
+    static const QRegularExpression page(QStringLiteral("/Type /Page[^s]"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+// The characters but blanks a PDF file written by Qt draws. Qt embeds only the glyphs it
+// draws and tells each one's character in the font's ToUnicode map, which it
+// writes uncompressed: "<first> <last> <character>" for a run of glyphs with
+// consecutive characters, "<first> <last> [<character> ...]" for others.
+QString drawn_characters(const QByteArray& pdf) {
+    static const QRegularExpression section(QStringLiteral("beginbfrange(.*?)endbfrange"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression entry(
+        QStringLiteral("<([0-9A-Fa-f]+)> <([0-9A-Fa-f]+)> (?:<([0-9A-Fa-f]+)>|\\[([^\\]]*)\\])"));
+    static const QRegularExpression listed(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    auto character = [](const QString& hex) {
+        QString text;
+        for (int at = 0; at + 4 <= hex.size(); at += 4) text += QChar(char16_t(hex.mid(at, 4).toUInt(nullptr, 16)));
+        return text;
+    };
+    QString drawn;
+    for (const auto& block : QRegularExpression(section).globalMatch(QString::fromLatin1(pdf))) {
+        for (const auto& line : QRegularExpression(entry).globalMatch(block.captured(1))) {
+            const uint first = line.captured(1).toUInt(nullptr, 16);
+            const uint last = line.captured(2).toUInt(nullptr, 16);
+            if (!line.captured(3).isEmpty()) {
+                const uint start = line.captured(3).toUInt(nullptr, 16);
+                for (uint glyph = first; glyph <= last; ++glyph) drawn += QChar(char16_t(start + glyph - first));
+            } else {
+                for (const auto& each : QRegularExpression(listed).globalMatch(line.captured(4)))
+                    drawn += character(each.captured(1));
+            }
+        }
+    }
+    // Glyph 0, the missing-glyph box of every font, stands for no character.
+    // Blanks are left out: a font's space may be the glyph of its tab too,
+    // and the map names either.
+    drawn.removeIf([](QChar c) { return c.isNull() || c.isSpace(); });
+    return drawn;
+}
+
+// Each character of `text` once, in order.
+QString sorted_characters(const QString& text) {
+    QList<QChar> characters(text.begin(), text.end());
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    return QString(characters.constData(), characters.size());
 }
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -224,6 +280,50 @@ private slots:
         QCOMPARE(editor_of(*window)->toPlainText(), QStringLiteral("words"));
     }
 
+    // Highlighting an item of the right-click menu, with the mouse or the
+    // keys, shows its hint in the status bar; closing the menu clears it.
+    void right_click_menu_hints_reach_the_status_bar() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget* viewport = editor_of(*window)->viewport();
+        QContextMenuEvent right_click(QContextMenuEvent::Mouse, QPoint(20, 20), viewport->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(viewport, &right_click);
+        auto* popup = window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QStatusBar* status = window->statusBar();
+
+        // An item whose action the menu owns, as QMenu::addAction makes it.
+        QAction* owned_by_menu = popup->addAction(QStringLiteral("Probe"));
+        owned_by_menu->setStatusTip(QStringLiteral("A hint of an action the menu owns."));
+        popup->adjustSize();
+        const QList<QAction*> items = popup->actions();
+        for (QAction* item : items) {
+            if (item->isSeparator()) continue;
+            QTest::mouseMove(popup, popup->actionGeometry(item).center());
+            QTRY_COMPARE(status->currentMessage(), item->statusTip());
+        }
+        // The keys, from the last item on: round to the first, and over the
+        // separator both ways.
+        const QString font_hint =
+            QStringLiteral("Change font stlye, size, color, bold, italic, .etc to what you highlighted.");
+        QTest::keyClick(popup, Qt::Key_Down);
+        QCOMPARE(status->currentMessage(), QStringLiteral("E-mail encrypt a message on screen."));
+        QTest::keyClick(popup, Qt::Key_Down);
+        QCOMPARE(status->currentMessage(),
+                 QStringLiteral("Encrypt only in text form saving space on a encoded message."));
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QCOMPARE(status->currentMessage(), QStringLiteral("Decrypt an encoded message on screen."));
+        QTest::keyClick(popup, Qt::Key_Down);
+        QCOMPARE(status->currentMessage(), font_hint);
+        QTest::keyClick(popup, Qt::Key_Up);
+        QCOMPARE(status->currentMessage(), QStringLiteral("Decrypt an encoded message on screen."));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(status->currentMessage(), QString());
+        delete owned_by_menu;
+    }
+
     void toolbar_items_data() {
         QTest::addColumn<QStringList>("items");
         QTest::newRow("left to right") << QStringList{
@@ -331,10 +431,36 @@ private slots:
         QStringList sorted = names;
         sorted.sort(Qt::CaseInsensitive);
         QCOMPARE(names, sorted);
+        // One entry per typeface, by its plain name.
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        for (const QString& name : names) QVERIFY2(!name.contains(QLatin1Char('[')), qPrintable(name));
         QCOMPARE(box->currentIndex(), 0);
         QCOMPARE(editor_of(*window)->document()->defaultFont().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(font_size_box_of(*window)->value(), 8);
         QCOMPARE(font_size_box_of(*window)->maximum(), 100);
+    }
+
+    void typefaces_are_named_without_their_makers_data() {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("one maker") << QStringList{"DejaVu Sans", "Cantarell"}
+                                   << QStringList{"Cantarell", "DejaVu Sans"};
+        QTest::newRow("several makers") << QStringList{"Nimbus Sans [urw]", "C059 [UKWN]", "Nimbus Sans [URW ]",
+                                                       "C059 [urw]", "Nimbus Sans [UKWN]"}
+                                        << QStringList{"C059", "Nimbus Sans"};
+        QTest::newRow("a face of one maker beside the same of several")
+            << QStringList{"Nimbus Roman", "Nimbus Roman [urw]"} << QStringList{"Nimbus Roman"};
+        QTest::newRow("brackets inside a name stay")
+            << QStringList{"Font [Beta] Sans"} << QStringList{"Font [Beta] Sans"};
+        QTest::newRow("alphabetical whatever the case")
+            << QStringList{"bitstream charter", "Arial [Monotype]", "Bookman"}
+            << QStringList{"Arial", "bitstream charter", "Bookman"};
+    }
+
+    void typefaces_are_named_without_their_makers() {
+        QFETCH(QStringList, families);
+        QFETCH(QStringList, names);
+        QCOMPARE(typeface_names(families), names);
     }
 
     void captions_follow_the_document() {
@@ -407,17 +533,30 @@ private slots:
         QVERIFY(saved.contains("second \\{line\\}"));
     }
 
-    void f1_in_a_modal_dialog_opens_its_topic_in_a_window_the_dialog_does_not_block() {
-        ToolFlowState state;
-        TPassDLG dialog(state, window);
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-        QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
-        QTest::keyClick(dialog.findChild<QLineEdit*>(QStringLiteral("Password")), Qt::Key_F1);
-        auto* help = dialog.findChild<HelpWindow*>();
-        QVERIFY(help != nullptr);
-        QVERIFY(help->isVisible());
-        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(35));
+    // Any file that is not rich text opens as plain characters in the
+    // editor's default font, 8-point "MS Sans Serif", and what is typed
+    // after it comes out the same; a rich-text file keeps its own sizes.
+    void plain_files_open_in_the_editors_default_font() {
+        QTextDocument& shown = *editor_of(*window)->document();
+        write(path("notes.txt"), "first line\r\nsecond line\r\n");
+        dialogs->open_answers.push_back(path("notes.txt"));
+        window->FileOpen();
+        QVERIFY(dialogs->errors.isEmpty());
+        for (int position : {0, 5, 12, int(shown.characterCount()) - 3}) {
+            const QFont font = kx::test::shown_font(shown, position);
+            QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(font.pointSizeF(), 8.0);
+        }
+        editor_of(*window)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor_of(*window), "typed");
+        QCOMPARE(kx::test::shown_font(shown, shown.characterCount() - 2).pointSizeF(), 8.0);
+        shown.setModified(false);
+
+        write(path("letter.rtf"), "{\\rtf1 {\\fs40 large} small}");
+        dialogs->open_answers.push_back(path("letter.rtf"));
+        window->FileOpen();
+        QCOMPARE(kx::test::shown_font(shown, 0).pointSizeF(), 20.0);
+        QCOMPARE(kx::test::shown_font(shown, 6).pointSizeF(), 12.0);
     }
 
     void undo_after_opening_never_brings_the_previous_document_back() {
@@ -550,20 +689,47 @@ private slots:
         QCOMPARE(editor->currentCharFormat().fontPointSize(), 20.0);
     }
 
-    void printing_to_a_pdf_file_gives_pages() {
-        editor_of(*window)->setPlainText(QString(QStringLiteral("A line of the letter.\n")).repeated(200));
+    // The document alone, page after page: its characters and nothing else,
+    // no page numbers.
+    void printing_to_a_pdf_file_gives_the_document_alone() {
+        editor_of(*window)->setPlainText(QString(QStringLiteral("A line of the letter.\n")).repeated(300));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path("letter.pdf"));
-        print_document(window->editor_document(), printer);
+        QVERIFY(print_document(window->editor_document(), printer));
         QByteArray pdf = content_of(path("letter.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
-        QVERIFY(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page>") >= 2);
+        QVERIFY(page_count(pdf) >= 2);
+        QCOMPARE(sorted_characters(drawn_characters(pdf)), QStringLiteral(".Aefhilnort"));
 
+        // An empty document: one empty page.
         editor_of(*window)->clear();
         printer.setOutputFileName(path("empty.pdf"));
-        print_document(window->editor_document(), printer);
-        QVERIFY(content_of(path("empty.pdf")).startsWith("%PDF"));
+        QVERIFY(print_document(window->editor_document(), printer));
+        pdf = content_of(path("empty.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(page_count(pdf), 1);
+        QCOMPARE(drawn_characters(pdf), QString());
+
+        printer.setOutputFileName(path("no/such/folder/letter.pdf"));
+        QVERIFY(!print_document(window->editor_document(), printer));
+    }
+
+    // The pages are the printer's page area filled with lines, with no room
+    // kept for margins or page numbers.
+    void printed_pages_are_full_of_lines() {
+        const int lines = 2000;
+        editor_of(*window)->setPlainText(QString(QStringLiteral("Line\n")).repeated(lines));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path("lines.pdf"));
+        QVERIFY(print_document(window->editor_document(), printer));
+        const QFontMetricsF metrics(editor_of(*window)->document()->defaultFont(), &printer);
+        const int per_page = int(printer.height() / metrics.lineSpacing());
+        const int expected = (lines + 1 + per_page - 1) / per_page;
+        const int pages = page_count(content_of(path("lines.pdf")));
+        QVERIFY2(std::abs(pages - expected) <= 1,
+                 qPrintable(QStringLiteral("%1 pages of %2 lines, not %3").arg(pages).arg(per_page).arg(expected)));
     }
 
     void about_box_greets_only_at_the_first_activation() {

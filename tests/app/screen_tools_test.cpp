@@ -11,6 +11,7 @@
 #include "platform/qt/document_dialogs.h"
 #include "richtext/rtf_reader.h"
 #include "support/scripted_tool_dialogs.h"
+#include "support/shown_font.h"
 #include "support/temp_folder.h"
 #include "support/window_widgets.h"
 
@@ -288,6 +289,12 @@ private slots:
         const QString message = encrypt_on_screen(true);
         QVERIFY(tools->said("password:Compact E-mail encrypt on screen|ON SCREEN"));
         QVERIFY(message != letter_text);
+        // The message is plain text to the editor: its default font.
+        for (int position : {0, int(message.size()) / 2}) {
+            const QFont font = kx::test::shown_font(*editor()->document(), position);
+            QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(font.pointSizeF(), 8.0);
+        }
         decrypt_on_screen(phrase);
         QCOMPARE(editor()->toPlainText(), letter_text);
         const kx::RichDocument shown = editor_as_rich_text();

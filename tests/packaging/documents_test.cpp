@@ -1,6 +1,7 @@
 // The texts a user reads about the programs agree with each other and with
-// the programs: the security limits in the same words everywhere, and the
-// manual page and the completion knowing every sub-command and option.
+// the programs: the security limits in the same words everywhere, the manual
+// page and the completion knowing every sub-command and option, and the
+// desktop entry naming the program by its title.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -157,6 +158,13 @@ TEST(CliCompletion, OffersEverySubCommandAndEachOneItsOptions) {
     }
     EXPECT_EQ(completions("kx-trux-cli encrypt --email --erase ''"),
               (std::set<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "U"}));
+}
+
+// The desktop names the program by the application's title, in menus, task
+// bars and window switchers; the program's windows carry their own captions.
+TEST(DesktopEntry, NamesTheProgramByTheApplicationTitle) {
+    const std::string entry = read_source("data/kx-trux.desktop");
+    EXPECT_NE(entry.find("\nName=KX-TRUX95NT v2.0\n"), std::string::npos);
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include "richtext/plain_text.h"
 #include "richtext/rtf_writer.h"
 
+#include <QFont>
 #include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -45,12 +48,22 @@ std::string plain_text_of(const QTextDocument& document) {
     return text.toStdString();
 }
 
+// The format of a file's text that is not rich text: the document's default
+// font, as plain characters show in the editor. No face of its own, so the
+// default face shows, and the default size.
+kx::CharFormat plain_format_of(const QTextDocument& document) {
+    kx::CharFormat format;
+    const double points = document.defaultFont().pointSizeF();
+    if (points > 0) format.half_points = std::max(1, static_cast<int>(std::lround(points * 2)));
+    return format;
+}
+
 }  // namespace
 
 void load_document_file(QTextDocument& document, const QString& path, EditorMode mode) {
     const std::string bytes = read_whole(path);
     if (mode == EditorMode::rich_text) {
-        set_rich_document(document, kx::load_document(bytes));
+        set_rich_document(document, kx::load_document(bytes, plain_format_of(document)));
     } else {
         document.setPlainText(QString::fromStdString(kx::document_from_plain_text(bytes).text()));
     }

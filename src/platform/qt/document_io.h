@@ -16,7 +16,8 @@ public:
     QString text() const { return QString::fromStdString(what()); }
 };
 
-// Replaces the document with the file's content. Throws DocumentError
+// Replaces the document with the file's content; a file that is not rich
+// text shows as plain characters in the document's default font. Throws DocumentError
 // ("Cannot open file %s", "Failed to Load Stream"); the document is
 // unchanged then.
 void load_document_file(QTextDocument& document, const QString& path, EditorMode mode);
