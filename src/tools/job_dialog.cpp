@@ -1,6 +1,6 @@
 #include "tools/job_dialog.h"
 
-#include "tools/centred_message_box.h"
+#include "platform/qt/centred_message_box.h"
 #include "tools/named_control.h"
 
 #include "platform/qt/application_error.h"

@@ -7,8 +7,7 @@
 #include "tools/tool_flow_state.h"
 
 #include "platform/qt/application_error.h"
-
-#include <QMessageBox>
+#include "platform/qt/centred_message_box.h"
 
 QString QtToolDialogs::choose_file(ToolFlowState& state, const QString& title, const QString& action_caption) {
     TEMAD chooser(state, parent_);
@@ -44,16 +43,17 @@ bool QtToolDialogs::run_job(const JobDialogTexts& texts, const std::function<voi
     return dialog.finished();
 }
 
-void QtToolDialogs::warning(const QString& text) { QMessageBox::warning(parent_, QStringLiteral("Warning"), text); }
+void QtToolDialogs::warning(const QString& text) {
+    kx::show_box(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text);
+}
 
 void QtToolDialogs::information(const QString& text) {
-    QMessageBox::information(parent_, QStringLiteral("Information"), text);
+    kx::show_box(parent_, QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
 bool QtToolDialogs::ask_yes_no(const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Yes | QMessageBox::No,
-                    parent_);
-    return box.exec() == QMessageBox::Yes;
+    return kx::show_box(parent_, QMessageBox::Information, QStringLiteral("Information"), text,
+                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtToolDialogs::error(const QString& text) { kx::show_application_error(parent_, text); }

@@ -2,13 +2,13 @@
 
 #include "platform/error_report.h"
 
-#include <QMessageBox>
+#include "platform/qt/centred_message_box.h"
 
 namespace kx {
 
 void show_application_error(QWidget* parent, const QString& text) {
     QString shown = QString::fromStdString(application_error_text(text.toStdString()));
-    QMessageBox::critical(parent, application_title, shown);
+    show_box(parent, QMessageBox::Critical, application_title, shown);
 }
 
 }  // namespace kx

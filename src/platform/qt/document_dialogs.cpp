@@ -1,11 +1,11 @@
 #include "platform/qt/document_dialogs.h"
 
 #include "platform/qt/application_error.h"
+#include "platform/qt/centred_message_box.h"
 #include "platform/qt/document_io.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
@@ -33,8 +33,8 @@ std::optional<QString> QtDocumentDialogs::save_file_name(const QString& title) {
 }
 
 DocumentDialogs::Answer QtDocumentDialogs::confirm(const QString& text) {
-    auto button = QMessageBox::question(parent_, QStringLiteral("Confirm"), text,
-                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    auto button = kx::show_box(parent_, QMessageBox::Question, QStringLiteral("Confirm"), text,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (button == QMessageBox::Yes) return Answer::yes;
     if (button == QMessageBox::No) return Answer::no;
     return Answer::cancel;

@@ -1,4 +1,4 @@
-#include "tools/centred_message_box.h"
+#include "platform/qt/centred_message_box.h"
 
 #include <QScreen>
 #include <QShowEvent>
@@ -23,3 +23,13 @@ void CentredMessageBox::showEvent(QShowEvent* event) {
     }
     setGeometry(QRect(corner, size()));
 }
+
+namespace kx {
+
+QMessageBox::StandardButton show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                     const QString& text, QMessageBox::StandardButtons buttons) {
+    CentredMessageBox box(icon, title, text, buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace kx

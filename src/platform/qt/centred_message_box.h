@@ -12,3 +12,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+namespace kx {
+
+// Shows a modal message box centred over `parent`'s window; returns the
+// button that closed it.
+QMessageBox::StandardButton show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                     const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+}  // namespace kx
