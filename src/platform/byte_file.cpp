@@ -142,6 +142,13 @@ void ByteWriter::sync() {
     if (::fsync(fd_) != 0) throw IoError::from_errno(errno);
 }
 
+void ByteWriter::discard() noexcept {
+    std::fill(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(used_), std::uint8_t{0});
+    used_ = 0;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
 void ByteWriter::close() {
     if (fd_ < 0) return;
     try {

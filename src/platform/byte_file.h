@@ -85,6 +85,8 @@ public:
     void sync();
     // Flushes and closes; throws when the data could not be written.
     void close();
+    // Closes without writing what is still buffered, which is zeroed.
+    void discard() noexcept;
 
 private:
     int fd_ = -1;

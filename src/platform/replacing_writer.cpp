@@ -53,10 +53,8 @@ void forget_unfinished(int& entry) {
 std::string resolved(const std::string& path) {
     char real[PATH_MAX];
     if (::realpath(path.c_str(), real) != nullptr) return real;
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    if (::realpath(folder.c_str(), real) == nullptr) return path;
-    return join_path(real, slash == std::string::npos ? path : path.substr(slash + 1));
+    if (::realpath(folder_of(path).c_str(), real) == nullptr) return path;
+    return join_path(real, file_name_of(path));
 }
 
 // 0666 less the process's umask: the mode an ordinary create gives. The
@@ -85,12 +83,10 @@ mode_t creation_mode() {
 // too long for the file system. Returns -1 with errno set when it cannot.
 int create_temporary(const std::string& target, std::string& path) {
     static constexpr char suffix[] = ".partial-XXXXXX";
-    const auto slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string name = file_name_of(target);
     const std::size_t room = NAME_MAX - 1 - (sizeof suffix - 1);
     if (name.size() > room) name.resize(room);
-    path = folder + "." + name + suffix;
+    path = join_path(folder_of(target), "." + name + suffix);
     int fd = ::mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0) path.clear();
     return fd;
@@ -99,9 +95,7 @@ int create_temporary(const std::string& target, std::string& path) {
 // Flushes the folder that holds `path`, so that a rename in it is on the
 // disk too. A folder that cannot be flushed leaves that to the system.
 void sync_folder_of(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -119,6 +113,23 @@ extern "C" void remove_unfinished_and_end(int signal_number) {
     errno = saved_errno;
 }
 
+// A file is replaced only where it could be written in place: the rename
+// needs only a writable folder, which would let a read-only file, or another
+// user's, be replaced. Opening the name as given also lets the kernel apply
+// its rules on links in shared folders (fs.protected_symlinks).
+void check_writable(const std::string& path, const struct stat& target) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) throw IoError::from_errno(errno);
+    struct stat opened {};
+    const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == target.st_dev && opened.st_ino == target.st_ino;
+    ::close(fd);
+    // Another file was put under the name meanwhile.
+    if (!same) throw IoError(io_code::access_denied);
+}
+
 }  // namespace
 
 ReplacingWriter::ReplacingWriter(const std::string& path) : target_(resolved(path)) {
@@ -129,6 +140,7 @@ ReplacingWriter::ReplacingWriter(const std::string& path) : target_(resolved(pat
         writer_ = std::make_unique<ByteWriter>(target_);
         return;
     }
+    if (exists) check_writable(path, old);
     temporary_fd_ = create_temporary(target_, temporary_);
     if (temporary_fd_ < 0) {
         const int error = errno;
@@ -147,6 +159,8 @@ ReplacingWriter::ReplacingWriter(const std::string& path) : target_(resolved(pat
 }
 
 ReplacingWriter::~ReplacingWriter() {
+    // An unfinished temporary file goes without its buffered rest.
+    if (!temporary_.empty() && writer_) writer_->discard();
     writer_.reset();
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     forget_unfinished(unfinished_entry_);
@@ -180,7 +194,9 @@ void remove_unfinished_replacements() noexcept {
 }
 
 void remove_unfinished_replacements_on_termination() {
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    // The signals whose default action ends the process; SIGKILL cannot be caught.
+    for (int signal_number :
+         {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ}) {
         struct sigaction current {};
         if (::sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
         struct sigaction action {};

@@ -57,10 +57,11 @@ private:
 // abandoned yet. Makes only async-signal-safe calls.
 void remove_unfinished_replacements() noexcept;
 
-// Lets SIGINT, SIGTERM and SIGHUP remove those files before the signal ends
-// the process as it would have, so that a command stopped that way leaves
-// no partial file beside its output. Signals the process ignores stay
-// ignored. For a program that has no event loop to end through.
+// Lets SIGINT, SIGTERM, SIGHUP and the other signals that end a process by
+// default (SIGQUIT, SIGPIPE, SIGALRM, ...) remove those files before the
+// signal ends the process as it would have, so that a command stopped that
+// way leaves no partial file beside its output. Signals the process ignores
+// stay ignored. For a program that has no event loop to end through.
 void remove_unfinished_replacements_on_termination();
 
 }  // namespace kx

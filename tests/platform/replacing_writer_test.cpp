@@ -243,5 +243,14 @@ TEST_F(ReplacingWriterTest, AFileThatCannotBeCreatedIsAnIoError) {
     EXPECT_EQ(files_in_folder(), 0u);
 }
 
+TEST_F(ReplacingWriterTest, AFileTheUserMayNotWriteIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    const std::string path = folder.file("read-only.txt");
+    write_file(path, "keep me");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_EQ(io_code_of([&] { ReplacingWriter writer(path); }), 5);
+    EXPECT_EQ(read_file(path), "keep me");
+}
+
 }  // namespace
 }  // namespace kx
