@@ -5,17 +5,14 @@
 #include "platform/private_folder.h"
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace kx {
 namespace {
-
-std::string folder_of(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
-}
 
 // Opens the register file through its two private folders, each opened
 // relative to the one above, so no folder can be swapped for a link between
@@ -27,12 +24,21 @@ int open_register(const std::string& path, PrivateFolder::Missing missing) {
     return system.open_file(file_name_of(path), missing);
 }
 
+// Takes the lock, waiting for another copy's transaction to end. A copy
+// stopped while it holds the lock (Ctrl+Z at the wrong moment) must not
+// freeze this one for good: after ten seconds the wait ends in an error.
 void lock(int fd, int operation) {
-    while (::flock(fd, operation) != 0) {
-        if (errno == EINTR) continue;
-        int err = errno;
-        ::close(fd);
-        throw IoError::from_errno(err);
+    constexpr auto pause = std::chrono::milliseconds(10);
+    constexpr int tries = 1000;
+    for (int attempt = 0;; ++attempt) {
+        if (::flock(fd, operation | LOCK_NB) == 0) return;
+        const int err = errno;
+        if (err == EINTR) continue;
+        if (err != EWOULDBLOCK || attempt == tries) {
+            ::close(fd);
+            throw IoError::from_errno(err);
+        }
+        std::this_thread::sleep_for(pause);
     }
 }
 

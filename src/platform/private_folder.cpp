@@ -2,6 +2,7 @@
 
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
+#include "platform/paths.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -10,11 +11,6 @@
 
 namespace kx {
 namespace {
-
-std::string parent_of(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
-}
 
 // A link in the place of the folder or file, or a file where a folder
 // belongs, is no place of ours: refused like any other foreign file.
@@ -60,7 +56,7 @@ int open_folder_at(int parent_fd, const std::string& name, PrivateFolder::Missin
 }  // namespace
 
 PrivateFolder::PrivateFolder(const std::string& path, Missing missing) {
-    if (missing == Missing::create) make_private_folders(parent_of(path));
+    if (missing == Missing::create) make_private_folders(folder_of(path));
     fd_ = open_folder_at(AT_FDCWD, path, missing);
 }
 
@@ -72,8 +68,15 @@ PrivateFolder::~PrivateFolder() { ::close(fd_); }
 int PrivateFolder::open_file(const std::string& name, Missing missing) const {
     // O_NONBLOCK: a FIFO planted in the file's place must not hold the open.
     int flags = O_RDWR | O_NONBLOCK;
-    if (missing == Missing::create) flags |= O_CREAT;
-    return open_checked_at(fd_, name, flags, false, 0600);
+    bool made = false;
+    if (missing == Missing::create) {
+        flags |= O_CREAT;
+        made = ::faccessat(fd_, name.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) != 0;
+    }
+    const int fd = open_checked_at(fd_, name, flags, false, 0600);
+    // A new file's name is on the disk only once its folder is.
+    if (made) ::fsync(fd_);
+    return fd;
 }
 
 }  // namespace kx
