@@ -11,6 +11,7 @@
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
 #include "platform/opened_file.h"
+#include "platform/paths.h"
 #include "platform/wipe.h"
 
 #include <memory>
@@ -82,8 +83,10 @@ private:
     SessionOutcome refuse_erased();
     SessionOutcome decrypt();
     // Deletes the message file, if the session's message is still the file
-    // at its path; the register remembers the message either way.
-    void delete_message_file();
+    // its path leads to; the register remembers the message either way.
+    // Returns the error's text when the file could not be deleted, which is
+    // reported once the user has read why it was to go.
+    std::string delete_message_file();
 
     Engine& engine_;
     Examination& exam_;
@@ -116,12 +119,14 @@ SessionOutcome Session::run() {
 }
 
 SessionOutcome Session::refuse_erased() {
+    std::string delete_error;
     if (request_.home == MessageHome::file) {
-        delete_message_file();
+        delete_error = delete_message_file();
     } else {
         front_.clear_editor();
     }
     front_.show_verdict(exam_.info_text, false);
+    if (!delete_error.empty()) return {SessionEnd::failed, delete_error};
     return {SessionEnd::refused, exam_.info_text};
 }
 
@@ -134,11 +139,15 @@ SessionOutcome Session::decrypt() {
 
     // A wrong phrase is counted the moment the job finds it, before the job
     // shows "ACCESS DENIED!!!!", and the message goes right after its record.
+    // A message file that cannot be deleted is reported after the count,
+    // which the user sees all the same.
     std::optional<CountedTry> counted;
+    std::string delete_error;
     CountingJobs jobs([&] {
         if (exam_.tries_left == 'U') return;
         counted = wrong_phrase(exam_, engine_);
-        if (*counted != CountedTry::tries_left && request_.home == MessageHome::file) delete_message_file();
+        if (*counted != CountedTry::tries_left && request_.home == MessageHome::file)
+            delete_error = delete_message_file();
     });
     bool ran_to_end = false;
     bool denied = false;
@@ -155,6 +164,7 @@ SessionOutcome Session::decrypt() {
         const bool erased = *counted != CountedTry::tries_left;
         if (erased && request_.home == MessageHome::screen) front_.clear_editor();
         front_.show_count(exam_.info_text);
+        if (!delete_error.empty()) return {SessionEnd::failed, delete_error};
         return {erased ? SessionEnd::erased : SessionEnd::wrong_phrase, exam_.info_text};
     }
     if (!finished) return {SessionEnd::failed, {}};
@@ -163,8 +173,19 @@ SessionOutcome Session::decrypt() {
     return {SessionEnd::decrypted, {}};
 }
 
-void Session::delete_message_file() {
-    if (message_->still_at(request_.message_path)) delete_file(request_.message_path);
+std::string Session::delete_message_file() {
+    // The name may be a link to the message: the message goes, and the link
+    // that would lead nowhere with it.
+    const std::string& name = request_.message_path;
+    const std::string file = real_path(name);
+    if (!message_->still_at(file)) return {};
+    try {
+        delete_file(file);
+        if (file != name && is_link(name)) delete_file(name);
+    } catch (const IoError& error) {
+        return error.what();
+    }
+    return {};
 }
 
 }  // namespace

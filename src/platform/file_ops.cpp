@@ -14,6 +14,11 @@ bool file_exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool is_link(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 void delete_file(const std::string& path) {
     reject_wildcard_name(path);
     if (::unlink(path.c_str()) != 0) throw IoError::from_errno(errno);

@@ -8,6 +8,9 @@ namespace kx {
 
 bool file_exists(const std::string& path);
 
+// Whether the name itself is a symbolic link.
+bool is_link(const std::string& path);
+
 // Deletes a file; throws IoError when it cannot.
 void delete_file(const std::string& path);
 

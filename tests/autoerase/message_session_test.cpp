@@ -28,7 +28,7 @@ protected:
     }
     std::string data_folder_path() const { return folder.file("data-home") + "/kx-trux"; }
     std::string system_folder_path() const { return data_folder_path() + "/SYSTEM"; }
-    // The status the register holds for the message in `path`, read without the program's code.
+    // The status the register holds for the message in `path`, as `info` tells it.
     std::optional<char> stored_status(const std::string& path) {
         Engine probe{random};
         Examination seen;
@@ -92,6 +92,43 @@ TEST_F(MessageSessionTest, OnScreenMessageIsClearedInsteadOfDeleted) {
     outcome = session(path, phrase, MessageHome::screen);
     EXPECT_EQ(outcome.end, SessionEnd::refused);
     EXPECT_EQ(front.log, (std::vector<std::string>{"editor cleared", "refused:" + text::previously_erased}));
+}
+
+TEST_F(MessageSessionTest, AMessageNamedThroughALinkGoesWithItsLink) {
+    std::string path = message_file('1');
+    std::string link = folder.file("link.kx");
+    ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+    EXPECT_EQ(session(link, wrong).end, SessionEnd::erased);
+    EXPECT_FALSE(file_exists(path));
+    EXPECT_FALSE(is_link(link));
+}
+
+TEST_F(MessageSessionTest, ACountThatCannotDeleteItsFileIsShownBeforeTheError) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root deletes from a read-only folder";
+    make_private_folders(folder.file("kept"));
+    std::string path = put("kept/sent.kx", encrypt('E', plaintext, phrase, '1'));
+    ASSERT_EQ(::chmod(folder.file("kept").c_str(), 0555), 0);
+    SessionOutcome outcome = session(path, wrong);
+    ::chmod(folder.file("kept").c_str(), 0700);
+    EXPECT_EQ(outcome.end, SessionEnd::failed);
+    EXPECT_EQ(outcome.text, "File access denied");
+    EXPECT_EQ(front.log.back(), "count:" + text::no_guesses_left);
+    EXPECT_EQ(stored_status(path), 'E');
+}
+
+TEST_F(MessageSessionTest, RewritingTheEraseNumberToUnlimitedDoesNotLiftTheLimit) {
+    std::string path = message_file('1');
+    const std::string sent = read_file(path);
+    ASSERT_EQ(session(path, wrong).end, SessionEnd::erased);
+    // The erase-number pattern of an unlimited message put in its place.
+    std::string unlimited = encrypt('E', plaintext, phrase, 'U');
+    const std::size_t erase_pattern = format::email_identity_offset + 72;
+    std::string edited = sent;
+    edited.replace(erase_pattern, 4, unlimited.substr(erase_pattern, 4));
+    SessionOutcome outcome = session(put("edited.kx", edited), phrase);
+    EXPECT_EQ(outcome.end, SessionEnd::refused);
+    EXPECT_EQ(outcome.text, text::previously_erased);
+    EXPECT_FALSE(file_exists(output_path()));
 }
 
 TEST_F(MessageSessionTest, UnlimitedMessagesAreNeverCounted) {
