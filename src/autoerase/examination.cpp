@@ -102,7 +102,11 @@ void get_info(Examination& exam, Engine& engine, const std::string& message_path
     findout(exam, engine);
     if (exam.info_ok == 'N') return;
 
-    if (exam.tries_left != 'U') consult_register(exam, engine, use);
+    // A message this machine has registered keeps its count whatever its
+    // erase number says now: rewriting that pattern into 'U' must not lift
+    // the limit. An unlimited message never registered stays out of it.
+    if (exam.tries_left != 'U' || registered_tries(exam.message_id, engine.bands))
+        consult_register(exam, engine, use);
 
     if (exam.tries_left == 'E') {
         refuse(exam, text::previously_erased);

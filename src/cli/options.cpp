@@ -17,6 +17,8 @@ const char* const security_limits =
     "- The erase number counts only wrong phrases tried with this program on the\n"
     "  machine that keeps the register of erased messages. It cannot stop anyone who\n"
     "  reads the phrase from a copy, and deleting the register resets every count.\n"
+    "  Changing a few bytes of a message's identity line gives it a new identity,\n"
+    "  whose count starts afresh.\n"
     "- The cipher is this program's own design, not a reviewed standard such as AES,\n"
     "  and its random numbers come from a simple generator seeded from the time of day.\n"
     "- An e-mail message shows the size of its text: four characters for each\n"

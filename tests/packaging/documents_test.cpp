@@ -25,6 +25,7 @@ const std::vector<std::string> security_limits = {
     "The erase number counts only wrong phrases tried with this program on the machine that keeps the register of "
     "erased messages.",
     "It cannot stop anyone who reads the phrase from a copy, and deleting the register resets every count.",
+    "Changing a few bytes of a message's identity line gives it a new identity, whose count starts afresh.",
     "The cipher is this program's own design, not a reviewed standard such as AES, and its random numbers come from "
     "a simple generator seeded from the time of day.",
     "An e-mail message shows the size of its text: four characters for each character.",
