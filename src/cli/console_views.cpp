@@ -49,7 +49,6 @@ void ConsoleJobView::end_progress() {
 
 void ConsoleJobView::show_access_denied() {
     end_progress();
-    access_denied_ = true;
     say("ACCESS DENIED!!!!");
 }
 

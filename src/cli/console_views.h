@@ -28,7 +28,6 @@ public:
     void show_access_denied() override;
     void show_message(BoxKind kind, const std::string& text) override;
 
-    bool access_denied() const { return access_denied_; }
     // The job ran to its end (the dialog would show its Close button).
     bool ran_to_end() const { return close_shown_; }
 
@@ -37,7 +36,6 @@ private:
 
     bool bar_ = false;
     bool bar_shown_ = false;
-    bool access_denied_ = false;
     bool close_shown_ = false;
     std::string last_percent_;
     std::chrono::steady_clock::time_point next_draw_{};

@@ -4,6 +4,7 @@
 #include "platform/file_ops.h"
 #include "platform/io_error.h"
 #include "platform/windows1252.h"
+#include "platform/wipe.h"
 
 #include <cerrno>
 #include <csignal>
@@ -52,9 +53,13 @@ std::string ask_without_echo(int fd, const std::string& prompt) {
     tty_fd = fd;
     auto old_int = std::signal(SIGINT, restore_and_reraise);
     auto old_term = std::signal(SIGTERM, restore_and_reraise);
+    auto old_hup = std::signal(SIGHUP, restore_and_reraise);
+    auto old_quit = std::signal(SIGQUIT, restore_and_reraise);
     ::tcsetattr(fd, TCSAFLUSH, &quiet);
 
+    // Room for any phrase, so that growing the line leaves no copies of it.
     std::string line;
+    line.reserve(256);
     char ch;
     ssize_t got;
     while ((got = ::read(fd, &ch, 1)) == 1 && ch != '\n') line += ch;
@@ -64,6 +69,8 @@ std::string ask_without_echo(int fd, const std::string& prompt) {
     tty_fd = -1;
     std::signal(SIGINT, old_int);
     std::signal(SIGTERM, old_term);
+    std::signal(SIGHUP, old_hup);
+    std::signal(SIGQUIT, old_quit);
     if (::write(fd, "\n", 1) < 0) {
         // The phrase was read; a lost line feed on the terminal does not matter.
     }
@@ -77,7 +84,15 @@ std::string ask_at_terminal(bool confirm) {
     if (fd < 0) throw PhraseError("there is no terminal to ask for the phrase; give it with --phrase-file");
     try {
         std::string phrase = ask_without_echo(fd, "Password or phrase: ");
-        if (confirm && ask_without_echo(fd, "The same again: ") != phrase) throw PhraseError("the two phrases differ");
+        if (confirm) {
+            std::string again = ask_without_echo(fd, "The same again: ");
+            const bool same = again == phrase;
+            wipe(again);
+            if (!same) {
+                wipe(phrase);
+                throw PhraseError("the two phrases differ");
+            }
+        }
         ::close(fd);
         return phrase;
     } catch (...) {
@@ -92,7 +107,10 @@ std::string read_phrase(const std::optional<std::string>& file, bool confirm) {
     if (!file) return ask_at_terminal(confirm);
     if (*file == "-") return read_standard_input_line();
     try {
-        return first_line(read_file(*file, ReadFrom::file_or_pipe));
+        std::string content = read_file(*file, ReadFrom::file_or_pipe);
+        std::string line = first_line(content);
+        wipe(content);
+        return line;
     } catch (const IoError& error) {
         throw PhraseError(*file + ": " + error.what());
     }
@@ -101,9 +119,10 @@ std::string read_phrase(const std::optional<std::string>& file, bool confirm) {
 std::string checked_phrase(const std::string& typed) {
     auto bytes = phrase::keyed_bytes(typed);
     if (!bytes) throw PhraseError(no_windows1252_byte_text);
+    WipedAtEnd converted(*bytes);
     if (phrase::too_short(bytes->size())) throw PhraseError(phrase::too_short_text);
     if (bytes->size() > phrase::longest) throw PhraseError(phrase::too_long_text);
-    return std::move(*bytes);
+    return *bytes;
 }
 
 }  // namespace kx::cli

@@ -6,6 +6,7 @@
 #include "engine/message_format.h"
 #include "engine/pattern_encoder.h"
 #include "engine/recognition.h"
+#include "platform/wipe.h"
 
 namespace kx {
 namespace {
@@ -20,7 +21,16 @@ void start_block(Engine& engine) { engine.line_counter = 1; }
 
 std::size_t pad_phrase(std::string& phrase) {
     std::size_t typed = phrase.size();
-    if (typed < format::pad_below_length) phrase += format::pad;
+    if (typed < format::pad_below_length) {
+        // Built whole in a buffer of its own, so that growing the phrase
+        // leaves no copy of it behind in a freed or short-string buffer.
+        std::string padded;
+        padded.reserve(typed + format::pad.size());
+        padded = phrase;
+        padded += format::pad;
+        wipe(phrase);
+        phrase = std::move(padded);
+    }
     return typed;
 }
 
