@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -83,6 +85,20 @@ void wipe_folder(const std::string& folder) {
     ::rmdir(folder.c_str());
 }
 
+// The folder opened and locked: a running program holds the lock on its
+// scratch folder, which tells it in use also where the process id cannot
+// (another process id namespace, a temporary folder shared between
+// machines). -1 when the folder cannot be opened or another holds it.
+int lock_folder(const std::string& folder, int operation) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::flock(fd, operation) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 ScratchFolder::ScratchFolder() {
@@ -92,9 +108,13 @@ ScratchFolder::ScratchFolder() {
     // mkdtemp makes the folder with mode 0700.
     if (::mkdtemp(pattern.data()) == nullptr) throw IoError::from_errno(errno);
     path_ = pattern;
+    lock_fd_ = lock_folder(path_, LOCK_EX);
 }
 
-ScratchFolder::~ScratchFolder() { wipe_folder(path_); }
+ScratchFolder::~ScratchFolder() {
+    wipe_folder(path_);
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+}
 
 std::string ScratchFolder::file(const std::string& name) const { return join_path(path_, name); }
 
@@ -111,7 +131,11 @@ void remove_stale_scratch_folders() {
             const std::string path = join_path(base, name);
             struct stat st {};
             if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
-            if (!process_runs(pid)) wipe_folder(path);
+            if (process_runs(pid)) continue;
+            const int lock = lock_folder(path, LOCK_EX | LOCK_NB);
+            if (lock < 0) continue;
+            wipe_folder(path);
+            ::close(lock);
         }
     }
 }

@@ -28,11 +28,13 @@ public:
 
 private:
     std::string path_;
+    int lock_fd_ = -1;  // the folder, locked while this program uses it
 };
 
 // Removes the scratch folders that programs of this user left when they
-// were killed: those whose process no longer runs, under the runtime folder
-// and the temporary folder. Their files are overwritten with zeros first.
+// were killed: those whose process no longer runs and that no program holds
+// locked, under the runtime folder and the temporary folder. Their files are
+// overwritten with zeros first.
 // Folders that cannot be removed are left; nothing is reported.
 void remove_stale_scratch_folders();
 

@@ -4,7 +4,9 @@
 #include "support/temp_folder.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -167,6 +169,24 @@ TEST_F(ScratchFolderTest, FoldersOfProgramsThatNoLongerRunAreErasedAtStartUp) {
     if (!foreign.empty()) {
         EXPECT_TRUE(file_exists(foreign + "/SCREEN"));
     }
+}
+
+TEST_F(ScratchFolderTest, AFolderItsProgramHoldsIsKeptWhateverItsProcessId) {
+    // A program in another process id namespace shows a process id this
+    // one cannot see; the lock it holds on its folder keeps the folder.
+    const std::string path = runtime + "/kx-trux-" + std::to_string(ended_pid()) + "-abcdef";
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    write_file(path + "/SCREEN", "plaintext of a running command");
+    const int held = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    remove_stale_scratch_folders();
+    EXPECT_EQ(read_file(path + "/SCREEN"), "plaintext of a running command");
+
+    ::close(held);
+    remove_stale_scratch_folders();
+    EXPECT_FALSE(folder_exists(path));
 }
 
 }  // namespace
