@@ -9,7 +9,6 @@
 EditorDocument::EditorDocument(QTextEdit& editor, QWidget& window)
     : editor_(editor), window_(window), name_(app_text::untitled) {
     set_caption(app_text::caption);
-    QObject::connect(editor_.document(), &QTextDocument::modificationChanged, &window_, &QWidget::setWindowModified);
 }
 
 bool EditorDocument::is_modified() const { return editor_.document()->isModified(); }
@@ -25,12 +24,7 @@ void EditorDocument::load_editor(const QString& path, EditorMode mode) {
     editor_.setReadOnly(false);
 }
 
-// Loading or clearing the editor changes the document with its signals
-// blocked, so the window's modified mark is cleared here as well.
-void EditorDocument::clear_modified() {
-    editor_.document()->setModified(false);
-    window_.setWindowModified(false);
-}
+void EditorDocument::clear_modified() { editor_.document()->setModified(false); }
 
 void EditorDocument::set_message_font(bool black_8pt) {
     QFont font = editor_.document()->defaultFont();
@@ -66,4 +60,6 @@ void EditorDocument::set_document_file(const QString& path) {
     set_caption(app_text::caption + QStringLiteral(" - ") + QFileInfo(path).fileName());
 }
 
-void EditorDocument::set_caption(const QString& caption) { window_.setWindowTitle(caption + QStringLiteral("[*]")); }
+// The caption alone: the title carries no mark of unsaved changes, which the
+// program asks about instead.
+void EditorDocument::set_caption(const QString& caption) { window_.setWindowTitle(caption); }

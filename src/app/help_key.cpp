@@ -56,11 +56,12 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     if (!widget) return false;
     if (QWidget* dialog = QApplication::activeModalWidget(); dialog && widget->window() == dialog)
         return open(help_context_of(widget));
-    // A key the window's controls left alone reaches the window itself.
+    // A key the window's controls left alone reaches the window itself: the
+    // focused control's topic, else the topic of the control under the mouse.
     if (widget == &window_) {
+        if (open(help_context_of(window_.focusWidget()))) return true;
         QWidget* pointed = QApplication::widgetAt(QCursor::pos());
-        if (!pointed || !window_.isAncestorOf(pointed)) pointed = window_.focusWidget();
-        return open(help_context_of(pointed));
+        return pointed && window_.isAncestorOf(pointed) && open(help_context_of(pointed));
     }
     return false;
 }

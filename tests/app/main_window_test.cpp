@@ -125,7 +125,7 @@ private:
     std::unique_ptr<kx::test::TempFolder> folder;
 
     QString path(const QString& name) const { return QString::fromStdString(folder->file(name.toStdString())); }
-    QString caption() const { return window->windowTitle().remove(QStringLiteral("[*]")); }
+    QString caption() const { return window->windowTitle(); }
 
 private slots:
     void init() {
@@ -392,6 +392,13 @@ private slots:
         QVERIFY(help != nullptr);
         QCOMPARE(shown_page(*help), HelpWindow::page_for_context(14));
 
+        // The focus counts also with the mouse over a control without a topic.
+        help->show_context(17);
+        QCursor::setPos(editor_of(*window)->viewport()->mapToGlobal(QPoint(10, 10)));
+        font_name_box_of(*window)->setFocus();
+        QTest::keyClick(font_name_box_of(*window), Qt::Key_F1);
+        QCOMPARE(shown_page(*help), HelpWindow::page_for_context(14));
+
         // A highlighted menu item: its topic, and the menu closes.
         auto* file = window->findChild<QMenu*>(QStringLiteral("File"));
         file->popup(window->geometry().topLeft());
@@ -476,9 +483,9 @@ private slots:
         window->FileSaveAs();
         QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - copy.rtf"));
         editor_of(*window)->insertPlainText(QStringLiteral("more "));
-        QVERIFY(window->isWindowModified());
+        QVERIFY(editor_of(*window)->document()->isModified());
         window->FileSave();
-        QVERIFY(!window->isWindowModified());
+        QVERIFY(!editor_of(*window)->document()->isModified());
         QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - copy.rtf"));
     }
 
@@ -638,10 +645,10 @@ private slots:
     void the_auto_erase_clearing_never_asks() {
         editor_of(*window)->setPlainText(QStringLiteral("message"));
         QTest::keyClicks(editor_of(*window), "typed");
-        QVERIFY(window->isWindowModified());
+        QVERIFY(editor_of(*window)->document()->isModified());
         window->editor_document().file_new();
         QVERIFY(dialogs->asked.isEmpty());
-        QVERIFY(!window->isWindowModified());
+        QVERIFY(!editor_of(*window)->document()->isModified());
         QCOMPARE(editor_of(*window)->toPlainText(), QString());
         QCOMPARE(caption(), QStringLiteral("KX-TRUX version 2.0 - [Untitled]"));
     }

@@ -79,7 +79,7 @@ private:
     kx::test::ScriptedDocumentDialogs* dialogs = nullptr;
 
     QString path(const QString& name) const { return QString::fromStdString(folder->file(name.toStdString())); }
-    QString caption() const { return window->windowTitle().remove(QStringLiteral("[*]")); }
+    QString caption() const { return window->windowTitle(); }
     QString text() const { return editor_of(*window)->toPlainText(); }
 
     Qt::DropAction last_drop_action = Qt::IgnoreAction;

@@ -113,7 +113,7 @@ private slots:
     }
 
     void main_window_title_is_its_caption() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("KX-TRUX version 2.0[*]"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("KX-TRUX version 2.0"));
         QCOMPARE(window->windowHandle()->title(), QStringLiteral("KX-TRUX version 2.0"));
         window->FileNew();
         QCOMPARE(window->windowHandle()->title(), QStringLiteral("KX-TRUX version 2.0 - [Untitled]"));
