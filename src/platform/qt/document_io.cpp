@@ -39,9 +39,11 @@ std::string read_whole(const QString& path) {
     }
 }
 
-// The editor's text as a plain-text file: UTF-8 with CR LF line ends.
+// The editor's text as a plain-text file: UTF-8 with CR LF line ends. The
+// raw text keeps every character as it is; toPlainText() would turn a
+// non-breaking space into a space.
 std::string plain_text_of(const QTextDocument& document) {
-    QString text = document.toPlainText();
+    QString text = document.toRawText();
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
