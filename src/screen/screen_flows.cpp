@@ -151,8 +151,9 @@ void ScreenFlows::Decrypt2Click() {
             editor_.focus_editor();
             editor_.clear_modified();
         }
-        scratch.dispose();
+        // The session's own error first: a failing disposal must not hide it.
         report_failure(outcome, dialogs_);
+        scratch.dispose();
     });
 }
 
